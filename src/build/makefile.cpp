@@ -1,0 +1,7 @@
+#include "build/makefile.h"
+
+namespace ruz {
+
+void write_makefile() {}
+
+}  // namespace ruz

@@ -1,0 +1,57 @@
+// Numbered messages, the error count and the end of the run.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace ruz {
+
+// Thrown to end the run; main() catches it and returns the status.
+struct RunEnd {
+    int status;
+};
+
+// One argument of a catalogue format: a text ("%s"), a number ("%ld", "%d")
+// or a character ("%c"). 32-bit words print signed, as the kernel's tools
+// have always shown them.
+struct MsgArg {
+    const char* s = nullptr;
+    long n = 0;
+    MsgArg() = default;
+    MsgArg(const char* t) : s(t ? t : "(null)") {}
+    MsgArg(const std::string& t) : s(t.c_str()) {}
+    MsgArg(int v) : n(v) {}
+    MsgArg(long v) : n(v) {}
+    MsgArg(uint32_t v) : n(static_cast<int32_t>(v)) {}
+    MsgArg(char c) : n(static_cast<unsigned char>(c)) {}
+};
+
+inline constexpr const char* program_name = "ruz950";
+
+extern std::string current_file_name;
+extern uint32_t current_line;
+extern int error_count;
+extern int last_error_number;
+extern std::FILE* message_out;  // standard output unless a test redirects it
+
+// Prints error `number`; fatal == 1 ends the run at once, otherwise the error
+// is counted and the seventh ends the run. `line` is shown only while
+// current_line is 0; 0 means no line.
+void emit_error(int number, int fatal, uint32_t line, MsgArg a1 = {}, MsgArg a2 = {}, MsgArg a3 = {});
+void emit_warning(int number, uint32_t line, MsgArg a1 = {}, MsgArg a2 = {});
+void emit_progress(int number);
+// Ends the run with the last error's number when any error was counted.
+void end_run_if_errors();
+[[noreturn]] void end_run(int status);
+
+// printf to the message stream, for the few lines that are not catalogue messages.
+[[gnu::format(printf, 1, 2)]] void print_message(const char* fmt, ...);
+
+// Formats a catalogue text with its arguments (exposed for tests).
+std::string format_catalogue(const char* fmt, const MsgArg* args, int nargs);
+const char* error_text(int number);
+const char* warning_text(int number);
+
+void reset_diagnostics();
+
+}  // namespace ruz

@@ -1,0 +1,27 @@
+// Opening files: library directory search, reading and creating.
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ruz {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a regular file for reading; a directory or a missing file gives null.
+FilePtr open_read(const std::string& path);
+
+// Finds `name` through the ";"-separated directory list of the environment
+// variable `var`, or, with no variable, in the current directory. Returns the
+// path under which the file opened; when `stream` is given the open file is
+// handed over there.
+std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream = nullptr);
+
+// Joins a directory entry and a file name the way find_file does.
+std::string join_library_path(const std::string& dir, const std::string& name);
+
+}  // namespace ruz

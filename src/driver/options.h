@@ -1,0 +1,33 @@
+// The run's options and the moment of the run.
+#pragma once
+
+namespace ruz {
+
+enum class IplOptionState { absent, started, after_i, after_p, complete };
+
+struct RunOptions {
+    bool banner_enabled = true;   // also decides the version/date/time lines of generated headers
+    bool version_in_usage = false;
+    bool progress_enabled = false;
+    bool makefile_requested = false;
+    IplOptionState ipl_warning_option = IplOptionState::absent;
+    IplOptionState ipl_error_option = IplOptionState::absent;
+};
+
+// Year counted from 1900, month 0 to 11, day 1 to 31, hour, minute, second.
+struct Timestamp {
+    int year = 0, month = 0, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+extern RunOptions options;
+extern Timestamp config_timestamp;
+
+inline constexpr const char* product_number = "950";
+inline constexpr const char* release = "V.4.00.16";
+inline constexpr const char* release_suffix = "";
+inline constexpr const char* release_date = "2006.06.09";
+// The maker's notice lines, shown in the banner and in generated files.
+inline constexpr const char* notice_line_1 = "Copyright (C) 2026 ruz950 developers.";
+inline constexpr const char* notice_line_2 = "All rights reserved.";
+
+}  // namespace ruz

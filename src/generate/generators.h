@@ -1,0 +1,13 @@
+// The six kernel configuration files, written in this order by the driver.
+#pragma once
+
+namespace ruz {
+
+void write_sys_rom();        // sys_rom.inc
+void write_kernel_sysint();  // kernel_sysint.h
+void write_vector_tpl();     // vector.tpl
+void write_sys_ram();        // sys_ram.inc
+void write_qx950_inc();      // qx950.inc
+void write_kernel_id();      // kernel_id.h
+
+}  // namespace ruz

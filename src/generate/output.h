@@ -1,0 +1,43 @@
+// What every generated kernel file shares: creation, the header block,
+// entry-name decoration, capacities and formatted writing.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "driver/files.h"
+#include "model/model.h"
+
+namespace ruz {
+
+// Creates `name` in the current directory for writing; error 132 (fatal) when it cannot.
+FilePtr create_output(const char* name);
+
+// printf into a generated file.
+[[gnu::format(printf, 2, 3)]] void out(std::FILE* f, const char* fmt, ...);
+
+// Header block, assembler comment form. `blank_after_time` selects the
+// variant whose time line ends with an empty line (sys_ram.inc, vector.tpl).
+void write_asm_header(std::FILE* f, bool blank_after_time);
+// Header block, C comment form (kernel_sysint.h).
+void write_c_header(std::FILE* f);
+
+// Rewrites "name()" to "_name" in place and returns the text; other texts
+// (and the null text) are returned unchanged.
+std::string* decorate_entry_name(Word ref);
+void decorate_in_place(std::string& text);
+
+// The larger of a kind's count and its maxdefine maximum.
+Word capacity(Kind k);
+// n / 8 rounded up.
+inline Word bitmap_bytes(Word n) { return n / 8 + (n % 8 != 0 ? 1 : 0); }
+
+// Printing 32-bit words with the conventions of the formats: "%ld" prints
+// signed, "%lu"/"%lX" print the 32-bit pattern.
+inline long s32(Word v) { return static_cast<int32_t>(v); }
+inline unsigned long u32(Word v) { return v; }
+
+// The text of a reference for printing; "" for the null text.
+const char* txt(Word ref);
+
+}  // namespace ruz

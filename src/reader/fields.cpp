@@ -1,0 +1,219 @@
+#include "reader/fields.h"
+
+#include <cstring>
+
+namespace ruz {
+
+namespace {
+
+constexpr const char* yes_no[] = {"YES", "NO", "yes", "no"};
+constexpr int32_t yes_no_codes[] = {1, 0, 1, 0};
+constexpr const char* on_off[] = {"ON", "OFF", "on", "off"};
+constexpr int32_t on_off_codes[] = {1, 0, 1, 0};
+constexpr const char* tqueue[] = {"TA_TFIFO", "TA_TPRI"};
+constexpr const char* mqueue[] = {"TA_MFIFO", "TA_MPRI"};
+constexpr const char* wmul[] = {"TA_WMUL", "TA_WSGL"};
+constexpr int32_t wmul_codes[] = {1, 0};
+constexpr const char* timers[] = {"A0", "A1", "A2", "A3", "A4", "B0", "B1", "B2", "B3", "B4", "B5", "NOTIMER", "OTHER"};
+constexpr int32_t timer_codes[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, -1, -2};
+constexpr const char* registers[] = {"FB", "SB", "A1", "A0", "R3", "R2", "R1", "R0", "NONE"};
+constexpr const char* switch_letters[] = {"E", "B", "F"};
+constexpr int32_t switch_codes[] = {1, 2, 4};
+
+constexpr FieldDesc range(const char* name, Word lo, Word hi, bool dreq, int ureq) {
+    FieldDesc d{name};
+    d.check = Check::range;
+    d.lo = lo;
+    d.hi = hi;
+    d.error_number = 139;
+    d.default_required = dreq;
+    d.user_required = ureq;
+    return d;
+}
+constexpr FieldDesc any(const char* name, bool dreq, int ureq) {
+    FieldDesc d{name};
+    d.check = Check::any;
+    d.default_required = dreq;
+    d.user_required = ureq;
+    return d;
+}
+constexpr FieldDesc keys(const char* name, std::span<const char* const> words, std::span<const int32_t> codes,
+                         bool dreq, int ureq, Check check = Check::keywords) {
+    FieldDesc d{name};
+    d.check = check;
+    d.keywords = words;
+    d.codes = codes;
+    d.error_number = 141;
+    d.default_required = dreq;
+    d.user_required = ureq;
+    return d;
+}
+constexpr FieldDesc none(const char* name) { return FieldDesc{name}; }
+
+const FieldDesc system_fields[] = {
+    range("system.stack_size", 6, 16777215, true, 1),
+    range("system.priority", 1, 255, true, 1),
+    range("system.system_IPL", 0, 7, true, 1),
+    range("system.message_pri", 1, 255, false, 0),
+    keys("system.timeout", yes_no, yes_no_codes, true, 1),
+    range("system.tic_nume", 1, 65535, true, 1),
+    range("system.tic_deno", 1, 1, true, 1),
+    keys("system.task_pause", yes_no, yes_no_codes, false, 0),
+};
+
+const FieldDesc maxdefine_fields[] = {
+    range("maxdefine.max_task", 1, 255, false, 0),
+    range("maxdefine.max_flag", 1, 255, false, 0),
+    range("maxdefine.max_sem", 1, 255, false, 0),
+    range("maxdefine.max_dtq", 1, 255, false, 0),
+    range("maxdefine.max_mpf", 1, 255, false, 0),
+    range("maxdefine.max_cyh", 1, 255, false, 0),
+    range("maxdefine.max_alh", 1, 255, false, 0),
+    range("maxdefine.max_int", 1, 255, false, 0),
+    range("maxdefine.max_mpl", 1, 255, false, 0),
+    none("maxdefine"),
+    any("maxdefine.max_por", false, 0),
+    range("maxdefine.max_mbx", 1, 255, false, 0),
+    range("maxdefine.max_vdtq", 1, 255, false, 0),
+};
+
+const FieldDesc chgvec_fields[] = {
+    range("chg_service_call_vector.call_vector_55", 0, 63, false, 0),
+    range("chg_service_call_vector.call_vector_58", 0, 63, false, 0),
+    range("chg_service_call_vector.call_vector_59", 0, 63, false, 0),
+    range("chg_service_call_vector.call_vector_60", 0, 63, false, 0),
+    range("chg_service_call_vector.call_vector_61", 0, 63, false, 0),
+    range("chg_service_call_vector.call_vector_62", 0, 63, false, 0),
+    range("chg_service_call_vector.call_vector_63", 0, 63, false, 0),
+    none("chg_service_call_vector"),
+};
+
+const FieldDesc clock_fields[] = {
+    any("clock.mpu_clock", true, 0),
+    keys("clock.timer", timers, timer_codes, true, 0),
+    range("clock.IPL", 1, 7, true, 0),
+    none("clock"),
+    none("clock"),
+    none("clock"),
+    none("clock"),
+    none("clock"),
+};
+
+const FieldDesc task_fields[] = {
+    any("task.entry_address", false, 2),
+    range("task.stack_size", 12, 16777215, true, 1),
+    range("task.priority", 1, 255, true, 1),
+    keys("task.context", registers, {}, true, 0, Check::regset),
+    keys("task.initial_start", on_off, on_off_codes, true, 0),
+    any("task", false, 0),
+    none("task"),
+    none("task"),
+    any("task.stack_section", true, 0),
+    any("task.name", false, 2),
+    any("task.exinf", true, 1),
+    none("task"),
+};
+
+const FieldDesc flag_fields[] = {
+    any("flag.name", false, 2),
+    keys("flag.wait_queue", tqueue, {}, true, 1),
+    keys("flag.wait_multi", wmul, wmul_codes, true, 1),
+    keys("flag.clear_attribute", yes_no, yes_no_codes, true, 1),
+    range("flag.initial_pattern", 0, 65535, true, 1),
+};
+
+const FieldDesc semaphore_fields[] = {
+    any("semaphore.name", false, 2),
+    range("semaphore.initial_count", 0, 65535, true, 1),
+    range("semaphore.max_count", 1, 65535, true, 1),
+    keys("semaphore.wait_queue", tqueue, {}, true, 1),
+};
+
+const FieldDesc mailbox_fields[] = {
+    any("mailbox.name", false, 2),
+    keys("mailbox.wait_queue", tqueue, {}, true, 1),
+    keys("mailbox.message_queue", mqueue, {}, true, 1),
+    range("mailbox.max_pri", 1, 255, true, 0),
+};
+
+const FieldDesc memorypool_fields[] = {
+    any("memorypool.name", false, 2),
+    range("memorypool.num_block", 1, 65535, true, 1),
+    range("memorypool.siz_block", 4, 65535, true, 1),
+    any("memorypool.section", true, 0),
+    none(""),
+    keys("memorypool.wait_queue", tqueue, {}, true, 1),
+};
+
+const FieldDesc mpl_fields[] = {
+    range("variable_memorypool.max_memsize", 1, 65520, false, 1),
+    range("variable_memorypool.heap_size", 16, 16777215, false, 1),
+    any("variable_memorypool.mpl_section", true, 0),
+    any("variable_memorypool.name", false, 2),
+};
+
+const FieldDesc cyclic_fields[] = {
+    range("cyclic_hand.interval_counter", 1, 2147483647, true, 1),
+    keys("cyclic_hand.start", on_off, on_off_codes, true, 1),
+    any("cyclic_hand.entry_address", false, 2),
+    any("cyclic_hand.name", false, 2),
+    keys("cyclic_hand.phsatr", on_off, on_off_codes, true, 1),
+    range("cyclic_hand.phs_counter", 0, 2147483647, true, 1),
+    any("cyclic_hand.exinf", true, 1),
+};
+
+const FieldDesc alarm_fields[] = {
+    any("alarm_hand.name", false, 2),
+    any("alarm_hand.entry_address", false, 2),
+    any("alarm_hand.exinf", true, 1),
+};
+
+const FieldDesc dataqueue_fields[] = {
+    any("dataqueue.name", false, 2),
+    range("dataqueue.buffer_size", 0, 8191, true, 1),
+    any("dataqueue.dtq_area", false, 0),
+    keys("dataqueue.wait_queue", tqueue, {}, true, 1),
+};
+
+const FieldDesc vdataqueue_fields[] = {
+    any("vdataqueue.name", false, 2),
+    range("vdataqueue.buffer_size", 0, 16383, true, 1),
+    any("vdataqueue.dtq_area", false, 0),
+    keys("vdataqueue.wait_queue", tqueue, {}, true, 1),
+};
+
+const FieldDesc vector_fields[] = {
+    any("interrupt_vector.entry_address", false, 0),
+    keys("interrupt_vector.os_int", yes_no, yes_no_codes, false, 0),
+    keys("interrupt_vector.pragma_switch", switch_letters, switch_codes, false, 0, Check::switches),
+};
+
+}  // namespace
+
+std::span<const FieldDesc> field_table(Kind k) {
+    switch (k) {
+        case Kind::system: return system_fields;
+        case Kind::maxdefine: return maxdefine_fields;
+        case Kind::chgvec: return chgvec_fields;
+        case Kind::clock: return clock_fields;
+        case Kind::task: return task_fields;
+        case Kind::flag: return flag_fields;
+        case Kind::semaphore: return semaphore_fields;
+        case Kind::mailbox: return mailbox_fields;
+        case Kind::memorypool: return memorypool_fields;
+        case Kind::variable_memorypool: return mpl_fields;
+        case Kind::cyclic_hand: return cyclic_fields;
+        case Kind::alarm_hand: return alarm_fields;
+        case Kind::dataqueue: return dataqueue_fields;
+        case Kind::vdataqueue: return vdataqueue_fields;
+        case Kind::interrupt_vector: return vector_fields;
+    }
+    return {};
+}
+
+const char* field_suffix(const FieldDesc& d) {
+    const char* dot = std::strchr(d.name, '.');
+    return dot ? dot : "";
+}
+
+}  // namespace ruz

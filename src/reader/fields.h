@@ -1,0 +1,38 @@
+// Static descriptors of every field: its printed name, the values it accepts,
+// how it is stored and whether the two configuration files must give it.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "model/model.h"
+
+namespace ruz {
+
+enum class Check {
+    none,      // no descriptor: no statement sets the field
+    any,       // accepted as it is
+    keywords,  // one of a list of keywords, exact case
+    range,     // unsigned range lo..hi
+    regset,    // task.context register names
+    switches,  // interrupt_vector.pragma_switch letters
+};
+
+struct FieldDesc {
+    const char* name;
+    Check check = Check::none;
+    std::span<const char* const> keywords{};
+    std::span<const int32_t> codes{};  // empty: store the value (the text) itself
+    Word lo = 0, hi = 0;
+    int error_number = 0;
+    bool default_required = false;
+    int user_required = 0;  // 0 optional, 1 warning when left out, 2 error
+};
+
+// The descriptor table of a kind, indexed by field number.
+std::span<const FieldDesc> field_table(Kind k);
+inline const FieldDesc& field_desc(Kind k, int field) { return field_table(k)[field]; }
+
+// The name of a field from its dot on (".stack_size"), or "" when it has none.
+const char* field_suffix(const FieldDesc& d);
+
+}  // namespace ruz

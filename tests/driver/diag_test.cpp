@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "driver/diag.h"
+
+namespace ruz {
+namespace {
+
+struct Capture {
+    char* buf = nullptr;
+    size_t size = 0;
+    FILE* f;
+    Capture() : f(open_memstream(&buf, &size)) {
+        message_out = f;
+        reset_diagnostics();
+        current_file_name = "sample.cfg";
+    }
+    ~Capture() {
+        message_out = stdout;
+        std::fclose(f);
+        std::free(buf);
+    }
+    std::string text() {
+        std::fflush(f);
+        return std::string(buf, size);
+    }
+};
+
+TEST(Diagnostics, PositionUsesCurrentLineThenPassedLineThenFileOnly) {
+    Capture c;
+    current_line = 12;
+    emit_error(146, 0, 3, "system");
+    current_line = 0;
+    emit_error(146, 0, 3, "system");
+    emit_warning(21, 0);
+    EXPECT_EQ(c.text(),
+              "ruz950 Error : double definition <system> near line 12 (sample.cfg)\n"
+              "ruz950 Error : double definition <system> near line 3 (sample.cfg)\n"
+              "ruz950 Warning : system_IPL should be 7  (sample.cfg)\n");
+    EXPECT_EQ(error_count, 2);
+    EXPECT_EQ(last_error_number, 146);
+}
+
+TEST(Diagnostics, EntryWithoutShowLineHasNoPosition) {
+    Capture c;
+    current_line = 5;
+    emit_error(129, 0, 0, 'x');
+    EXPECT_EQ(c.text(), "ruz950 Error : illegal option --> <x>\n");
+}
+
+TEST(Diagnostics, WordsPrintSigned) {
+    Capture c;
+    current_line = 1;
+    emit_error(139, 0, 0, "task.priority", uint32_t(0xFFFFFFFF));
+    EXPECT_EQ(c.text(), "ruz950 Error : illegal task.priority --> <-1> near line 1 (sample.cfg)\n");
+}
+
+TEST(Diagnostics, SeventhErrorEndsTheRun) {
+    Capture c;
+    for (int i = 0; i < 6; ++i) emit_error(143, 0, 0, "task");
+    EXPECT_EQ(error_count, 6);
+    try {
+        emit_error(164, 0, 0);
+        FAIL() << "the seventh error must end the run";
+    } catch (const RunEnd& e) {
+        EXPECT_EQ(e.status, 164);
+    }
+    std::string t = c.text();
+    EXPECT_NE(t.find("zero divide error  (sample.cfg)\n\t\t --- too many errors, then exit\n"), std::string::npos);
+}
+
+TEST(Diagnostics, EndRunIfErrorsUsesLastNumber) {
+    Capture c;
+    EXPECT_NO_THROW(end_run_if_errors());
+    emit_error(139, 0, 0, "x", 1);
+    emit_error(138, 0, 0, "syntax error");
+    try {
+        end_run_if_errors();
+        FAIL();
+    } catch (const RunEnd& e) {
+        EXPECT_EQ(e.status, 138);
+    }
+}
+
+TEST(Diagnostics, FatalEndsAtOnceWithItsNumber) {
+    Capture c;
+    try {
+        emit_error(136, 1, 0, "a.cfg");
+        FAIL();
+    } catch (const RunEnd& e) {
+        EXPECT_EQ(e.status, 136);
+    }
+    EXPECT_EQ(error_count, 0);
+    EXPECT_EQ(c.text(), "ruz950 Error : can't open configuration file <a.cfg>\n");
+}
+
+}  // namespace
+}  // namespace ruz

@@ -1,0 +1,98 @@
+#include "test_support.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ruz::test {
+
+ScratchDir::ScratchDir() {
+    static std::atomic<int> counter{0};
+    path = fs::temp_directory_path() /
+           ("ruz950-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path);
+    fs::create_directories(path);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+}
+
+namespace {
+std::string shell_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    return q + "'";
+}
+}  // namespace
+
+RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& env) {
+    std::string cmd = "cd " + shell_quote(dir.string()) + " && env -u LIB950 -u INC950 -u INC";
+    for (const auto& [k, v] : env) {
+        if (v.empty()) cmd += " -u " + k;
+        else cmd += " " + shell_quote(k + "=" + v);
+    }
+    cmd += " " + shell_quote(RUZ950_BIN);
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    cmd += " 2>&1";
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+fs::path source_dir() { return RUZ950_SOURCE_DIR; }
+fs::path shipped_library() { return source_dir() / "lib950"; }
+
+fs::path make_library(const fs::path& dir) {
+    fs::path lib = dir / "lib";
+    fs::create_directories(lib);
+    for (const auto& entry : fs::directory_iterator(shipped_library()))
+        fs::copy_file(entry.path(), lib / entry.path().filename(), fs::copy_options::overwrite_existing);
+    return lib;
+}
+
+}  // namespace ruz::test
