@@ -1,0 +1,149 @@
+// The command line, the banner, the usage text and the files the driver opens.
+#include <gtest/gtest.h>
+
+#include "driver/options.h"
+#include "test_support.h"
+
+namespace ruz::test {
+namespace {
+
+const std::string banner_head = std::string("QX950 system configurator V.4.00.16\n") + notice_line_1 + "\n" +
+                                notice_line_2 + "\n";
+const std::string version_text = "kernel >1.2-3\nsecond line\n";
+const std::string banner = banner_head + version_text + "\n";
+const std::string usage = "Usage: ruz950 [-vmV] file_name[.cfg]\n";
+const std::string usage_options =
+    "\t\t-v ...... print version\n"
+    "\t\t-m ...... make `makefile'\n"
+    "\t\t-V ...... Verbose\n"
+    "\t\t\tV.4.00.16 2006.06.09 \n";
+
+struct Cli : ::testing::Test {
+    ScratchDir dir;
+    fs::path lib = dir / "lib";
+    Cli() { write_file(lib / "version", version_text); }
+    RunResult run(const std::vector<std::string>& args) { return run_ruz(dir.path, args, {{"LIB950", lib.string()}}); }
+};
+
+TEST_F(Cli, NoArgumentsPrintsBannerAndUsage) {
+    auto r = run({});
+    EXPECT_EQ(r.output, banner + usage);
+    EXPECT_EQ(r.status, 128);
+}
+
+TEST_F(Cli, MissingVersionFileEndsWith134EvenBeforeUsage) {
+    auto r = run_ruz(dir.path, {});
+    EXPECT_EQ(r.output, banner_head + "search path : LIB950 \nruz950 Error : can't open version file\n");
+    EXPECT_EQ(r.status, 134);
+}
+
+TEST_F(Cli, UsageVariants) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string output;
+    } cases[] = {
+        // -v is then the last argument: the file name -v.cfg begins with "-".
+        {{"-v"}, banner + usage + usage_options},
+        {{"-s", "-v"}, usage + usage_options},
+        {{"a", "f"}, "ruz950 Error : illegal argument --> <a>\n" + banner + usage},
+        {{"-x", "f"}, "ruz950 Error : illegal option --> <x>\n" + banner + usage},
+        {{"-W", "f"}, banner + usage},
+        {{"-Wip", "f"}, banner + usage},
+        {{"-WEipl", "f"}, banner + usage},
+        {{"-p", "f"}, banner + usage},
+        {{"-Eil", "f"}, banner + usage},
+        {{"-s", "-"}, usage},
+    };
+    for (const auto& c : cases) {
+        auto r = run(c.args);
+        EXPECT_EQ(r.output, c.output) << c.args[0];
+        EXPECT_EQ(r.status, 128) << c.args[0];
+    }
+}
+
+// Runs that pass the options and stop at the missing configuration file show
+// which file name was formed and which options took effect.
+TEST_F(Cli, FileNameFormation) {
+    struct Case {
+        std::string arg, name;
+    } cases[] = {
+        {"sample", "sample.cfg"},       {"SAMPLE.Cfg", "SAMPLE.Cfg"}, {"a.b/sample", "a.b/sample.cfg"},
+        {"sample.txt", "sample.txt.cfg"}, {"x.CFG", "x.CFG"},
+    };
+    write_file(dir / "default.cfg", "");
+    for (const auto& c : cases) {
+        auto r = run({"-s", c.arg});
+        EXPECT_EQ(r.output, "ruz950 Error : can't open configuration file <" + c.name + ">\n") << c.arg;
+        EXPECT_EQ(r.status, 136);
+    }
+}
+
+TEST_F(Cli, OptionsThatRunOn) {
+    write_file(dir / "default.cfg", "");
+    const std::string missing = "ruz950 Error : can't open configuration file <f.cfg>\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string output;
+    } cases[] = {
+        {{"-s", "f"}, missing},
+        {{"-sV", "f"}, "Now Reading default configuration file\nNow Reading configuration file\n" + missing},
+        {{"-vs", "f"}, missing},
+        {{"-s", "-i", "f"}, missing},
+        {{"-s", "-Wipl", "f"}, missing},
+        {{"-s", "-W", "-i", "-pl", "f"}, missing},
+        {{"-s", "-Wi", "-v", "-pl", "f"}, missing},
+        {{"-s", "-Wipl", "-Eipl", "f"}, missing},
+        // The lone "-" ends the options: -v is never seen.
+        {{"-s", "-", "-v", "f"}, missing},
+        {{"f"}, banner + missing},
+    };
+    for (const auto& c : cases) {
+        auto r = run(c.args);
+        EXPECT_EQ(r.output, c.output) << c.args[1];
+        EXPECT_EQ(r.status, 136) << c.args[1];
+    }
+}
+
+TEST_F(Cli, LetterDActsAsSAfterError129) {
+    write_file(dir / "default.cfg", "");
+    auto r = run({"-D", "f"});
+    EXPECT_EQ(r.output, "ruz950 Error : illegal option --> <D>\nruz950 Error : can't open configuration file <f.cfg>\n");
+    EXPECT_EQ(r.status, 136);
+}
+
+TEST_F(Cli, LetterRStopsWith129AfterTheDefaultFile) {
+    fs::copy_file(shipped_library() / "default.cfg", lib / "default.cfg");
+    write_file(dir / "f.cfg", "task[]{ entry_address = t(); name = ID_t; };\n");
+    auto r = run({"-s", "-R", "f"});
+    EXPECT_EQ(r.output, "ruz950 Error : illegal option --> <R>\n");
+    EXPECT_EQ(r.status, 129);
+    EXPECT_FALSE(fs::exists(dir / "sys_rom.inc"));
+}
+
+TEST_F(Cli, DefaultFileMissingEverywhere) {
+    auto r = run({"-s", "f"});
+    EXPECT_EQ(r.output, "ruz950 Error : can't open default configuration file\n");
+    EXPECT_EQ(r.status, 135);
+}
+
+TEST_F(Cli, LibraryDirectoriesAreTriedInOrder) {
+    fs::path a = dir / "a", b = dir / "b";
+    write_file(b / "version", "from b\n");
+    auto r = run_ruz(dir.path, {}, {{"LIB950", a.string() + ";" + b.string()}});
+    EXPECT_EQ(r.output, banner_head + "from b\n\n" + usage);
+    write_file(a / "version", "from a\n");
+    r = run_ruz(dir.path, {}, {{"LIB950", a.string() + ";" + b.string()}});
+    EXPECT_EQ(r.output, banner_head + "from a\n\n" + usage);
+    // A trailing slash changes nothing.
+    r = run_ruz(dir.path, {}, {{"LIB950", b.string() + "/"}});
+    EXPECT_EQ(r.output, banner_head + "from b\n\n" + usage);
+}
+
+TEST_F(Cli, VersionInTheCurrentDirectoryIsNotUsed) {
+    write_file(dir / "version", "here\n");
+    auto r = run_ruz(dir.path, {});
+    EXPECT_EQ(r.status, 134);
+}
+
+}  // namespace
+}  // namespace ruz::test

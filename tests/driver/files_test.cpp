@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "driver/files.h"
+#include "test_support.h"
+
+namespace ruz {
+namespace {
+
+TEST(LibraryPath, JoinsWithOneSlash) {
+    EXPECT_EQ(join_library_path("/k/lib", "default.cfg"), "/k/lib/default.cfg");
+    EXPECT_EQ(join_library_path("/k/lib/", "default.cfg"), "/k/lib/default.cfg");
+    EXPECT_EQ(join_library_path("", "default.cfg"), "/default.cfg");
+}
+
+TEST(FindFile, SearchesTheVariableOnlyAndInOrder) {
+    test::ScratchDir d;
+    test::write_file(d / "b" / "x.txt", "b");
+    test::write_file(d / "c" / "x.txt", "c");
+    std::string a = (d / "a").string(), b = (d / "b").string(), c = (d / "c").string();
+
+    ::unsetenv("RUZ_TEST_DIRS");
+    EXPECT_FALSE(find_file("x.txt", "RUZ_TEST_DIRS"));
+
+    ::setenv("RUZ_TEST_DIRS", (a + ";" + b + ";" + c).c_str(), 1);
+    FilePtr f;
+    auto p = find_file("x.txt", "RUZ_TEST_DIRS", &f);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, b + "/x.txt");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(std::fgetc(f.get()), 'b');
+
+    ::setenv("RUZ_TEST_DIRS", (a + ";;").c_str(), 1);
+    EXPECT_FALSE(find_file("x.txt", "RUZ_TEST_DIRS"));
+    ::unsetenv("RUZ_TEST_DIRS");
+}
+
+TEST(FindFile, NoVariableMeansTheNameAsItIs) {
+    test::ScratchDir d;
+    test::write_file(d / "y.txt", "y");
+    auto p = find_file((d / "y.txt").string(), nullptr);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, (d / "y.txt").string());
+    EXPECT_FALSE(find_file((d / "none.txt").string(), nullptr));
+    // A directory is not a file to read.
+    EXPECT_FALSE(find_file(d.path.string(), nullptr));
+}
+
+}  // namespace
+}  // namespace ruz
