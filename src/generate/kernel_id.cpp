@@ -1,7 +1,117 @@
+// kernel_id.h: the application's view of its configuration. Object names as
+// IDs, the count of each kind, the tick ratio, the number of priorities, and
+// the pragmas with prototypes that mark the entry functions.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "generate/generators.h"
+#include "generate/output.h"
+#include "model/model.h"
 
 namespace ruz {
 
-void write_kernel_id() {}
+namespace {
+
+constexpr const char* output_name = "kernel_id.h";
+
+struct IdKind {
+    Kind kind;
+    int name_field;
+    const char* count_line;
+};
+
+constexpr IdKind id_kinds[] = {
+    {Kind::task, taskf::name, "#define _NUM_TSK\t%ld\n"},
+    {Kind::flag, flagf::name, "#define _NUM_FLG\t%ld\n"},
+    {Kind::semaphore, semf::name, "#define _NUM_SEM\t%ld\n"},
+    {Kind::mailbox, mbxf::name, "#define _NUM_MBX\t%ld\n"},
+    {Kind::memorypool, mpff::name, "#define _NUM_MPF\t%ld\n"},
+    {Kind::variable_memorypool, mplf::name, "#define _NUM_MPL\t%ld\n"},
+    {Kind::cyclic_hand, cyhf::name, "#define _NUM_CYH\t%ld\n"},
+    {Kind::alarm_hand, alhf::name, "#define _NUM_ALH\t%ld\n"},
+    {Kind::dataqueue, dtqf::name, "#define _NUM_DTQ\t%ld\n"},
+    {Kind::vdataqueue, dtqf::name, "#define _NUM_VDTQ\t%ld\n"},
+};
+
+// The C name of an entry function: the decorated entry name without one
+// leading underscore. The model is left as it is; decorating twice is a no-op,
+// so working on a copy gives the same result as the earlier generators.
+std::string c_name(Word ref) {
+    std::string name = txt(ref);
+    decorate_in_place(name);
+    if (!name.empty() && name[0] == '_') name.erase(0, 1);
+    return name;
+}
+
+Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
+
+void write_handler_pragmas(std::FILE* f, Kind k, int entry_field, const char* pragma) {
+    for (const ObjectDef* o : model.kind(k).list) {
+        const std::string name = c_name(field(o, entry_field));
+        out(f, pragma, name.c_str());
+        out(f, "void %s( VP_INT );\n", name.c_str());
+    }
+}
+
+bool is_named(Word ref, const char* kernel_name) {
+    const char* s = text_or_null(ref);
+    return s != nullptr && std::strcmp(s, kernel_name) == 0;
+}
+
+void write_interrupt_lines(std::FILE* f, const VectorDef& v) {
+    const std::string name = c_name(v.entry_address);
+    if (v.os_int != 0) {
+        if (v.pragma_switch != 0)
+            out(f, "#pragma INTHANDLER /V4\t/E\t%s\n", name.c_str());
+        else
+            out(f, "#pragma INTHANDLER /V4\t%s\n", name.c_str());
+        out(f, "void %s( void );\n", name.c_str());
+        return;
+    }
+    out(f, "#pragma INTERRUPT\t");
+    if (v.pragma_switch & 1) out(f, "%s\t", "/E");
+    if (v.pragma_switch & 2) out(f, "%s\t", "/B");
+    if (v.pragma_switch & 4) out(f, "%s\t", "/F");
+    out(f, "%s\n", name.c_str());
+}
+
+}  // namespace
+
+void write_kernel_id() {
+    FilePtr out_file = create_output(output_name);
+    std::FILE* f = out_file.get();
+    const auto& sys = model.system.values;
+
+    out(f, "/***************************************************\n");
+    write_asm_header(f, false);
+    out(f, " **************************************************/\n");
+    out(f, "\n#include \"kernel_sysint.h\" \n\n");
+    out(f, "#define TIC_NUME\t%ld\n", s32(sys[sysf::tic_nume]));
+    out(f, "#define TIC_DENO\t%ld\n", s32(sys[sysf::tic_deno]));
+
+    for (const IdKind& k : id_kinds) {
+        for (const ObjectDef* o : model.kind(k.kind).list)
+            out(f, "#define %s\t%ld\n", txt(field(o, k.name_field)), s32(o->id));
+        out(f, k.count_line, s32(capacity(k.kind)));
+    }
+    out(f, "#define _NUM_PRI\t%d\n", static_cast<int>(sys[sysf::priority]));
+
+    write_handler_pragmas(f, Kind::task, taskf::entry_address, "#pragma TASK /V4\t%s\n");
+    write_handler_pragmas(f, Kind::cyclic_hand, cyhf::entry_address, "#pragma CYCHANDLER /V4\t%s\n");
+    write_handler_pragmas(f, Kind::alarm_hand, alhf::entry_address, "#pragma ALMHANDLER /V4\t%s\n");
+
+    for (int n = 0; n <= 63; ++n) {
+        const VectorDef& v = model.vectors[static_cast<std::size_t>(n)];
+        if (is_named(v.entry_address, "__SYS_DMY_INH") || is_named(v.entry_address, "__SYS_STMR_INH")) continue;
+        write_interrupt_lines(f, v);
+    }
+    for (int n = 247; n <= 255; ++n) {
+        const VectorDef& v = model.vectors[static_cast<std::size_t>(n)];
+        if (is_named(v.entry_address, "__SYS_DMY_INH") || is_named(v.entry_address, "__SYS_INITIAL")) continue;
+        write_interrupt_lines(f, v);
+    }
+    out(f, "\n\n");
+}
 
 }  // namespace ruz

@@ -1,7 +1,86 @@
+// qx950.inc: one equate per defined object (its name as its ID), the feature
+// switches, then the library's qx950.inc template appended unchanged.
+#include <cstdio>
+#include <string>
+
+#include "driver/diag.h"
+#include "driver/files.h"
 #include "generate/generators.h"
+#include "generate/output.h"
+#include "model/model.h"
 
 namespace ruz {
 
-void write_qx950_inc() {}
+namespace {
+
+constexpr const char* output_name = "qx950.inc";
+
+// Kinds that get equates, in file order; short data queues get none.
+constexpr Kind equate_kinds[] = {
+    Kind::task, Kind::flag, Kind::semaphore, Kind::mailbox, Kind::memorypool,
+    Kind::variable_memorypool, Kind::cyclic_hand, Kind::alarm_hand, Kind::dataqueue,
+};
+
+int name_field(Kind k) {
+    switch (k) {
+        case Kind::task: return taskf::name;
+        case Kind::variable_memorypool: return mplf::name;
+        case Kind::cyclic_hand: return cyhf::name;
+        default: return 0;  // every other kind keeps its name in field 0
+    }
+}
+
+std::string slurp(std::FILE* f) {
+    std::string text;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    return text;
+}
+
+char flag_char(bool b) { return b ? '1' : '0'; }
+
+}  // namespace
+
+void write_qx950_inc() {
+    // The whole template is read before the output is created, since the
+    // current directory may be a library directory, in which case the
+    // template is the very file that is about to be replaced.
+    FilePtr tpl;
+    if (!find_file(output_name, "LIB950", &tpl)) emit_error(133, 1, 0, output_name);
+    const std::string tpl_text = slurp(tpl.get());
+    tpl.reset();
+
+    FilePtr out_file = create_output(output_name);
+    std::FILE* f = out_file.get();
+    write_asm_header(f, false);
+    out(f, ";\t+-----------------------+\n");
+    out(f, ";\t|     ID definition     |\n");
+    out(f, ";\t+-----------------------+\n");
+    out(f, "\n");
+
+    for (Kind k : equate_kinds) {
+        const std::size_t nf = static_cast<std::size_t>(name_field(k));
+        for (const ObjectDef* o : model.kind(k).list) {
+            if (k == Kind::task)
+                out(f, "%s\t.%s\t%ld\n", txt(o->fields[nf]), "EQU", s32(o->id));
+            else
+                out(f, "%s\t.EQU\t%ld\n", txt(o->fields[nf]), s32(o->id));
+        }
+    }
+
+    const bool timer = model.system_timer_in_use;
+    out(f, "CYCLIC_HANDLER\t.EQU\t%c\n", flag_char(model.kind(Kind::cyclic_hand).count != 0));
+    out(f, "ALARM_HANDLER\t.EQU\t%c\n", flag_char(model.kind(Kind::alarm_hand).count != 0));
+    out(f, ";\n");
+    out(f, "USE_SYSTEM_TIME\t\t.EQU\t%c\n", flag_char(timer));
+    out(f, "USE_TIMER\t\t.EQU\t%c\n", flag_char(timer));
+    out(f, "__QX_TIMEOUT\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::timeout] == 1));
+    out(f, "__QX_TASK_PAUSE\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::task_pause] == 1));
+    out(f, "\n\n");
+
+    if (std::fwrite(tpl_text.data(), 1, tpl_text.size(), f) != tpl_text.size() || std::fflush(f) != 0)
+        emit_error(132, 1, 0, output_name);
+}
 
 }  // namespace ruz

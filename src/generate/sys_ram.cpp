@@ -1,7 +1,156 @@
+// sys_ram.inc: the RAM sizes of the kernel's management areas, the library's
+// own sys_ram.inc appended unchanged, then one stack area per task and one
+// pool area per fixed-size and variable-size memory pool.
+#include <cstdio>
+#include <string>
+
+#include "driver/diag.h"
+#include "driver/files.h"
 #include "generate/generators.h"
+#include "generate/output.h"
+#include "model/model.h"
 
 namespace ruz {
 
-void write_sys_ram() {}
+namespace {
+
+constexpr const char* output_name = "sys_ram.inc";
+constexpr const char* rule73 = ";-------------------------------------------------------------------------\n";
+constexpr const char* rule37 = "; +-------------------------------------+\n";
+
+// Reads the whole of an open file.
+std::string slurp(std::FILE* f) {
+    std::string text;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    return text;
+}
+
+Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
+
+void write_sizes(std::FILE* f) {
+    const auto& sys = model.system.values;
+    const bool timer = model.system_timer_in_use;
+    const Word T = capacity(Kind::task), F = capacity(Kind::flag), S = capacity(Kind::semaphore),
+               D = capacity(Kind::dataqueue), V = capacity(Kind::vdataqueue), M = capacity(Kind::mailbox),
+               P = capacity(Kind::memorypool), L = capacity(Kind::variable_memorypool),
+               C = capacity(Kind::cyclic_hand), A = capacity(Kind::alarm_hand);
+    const bool flags_defined = model.kind(Kind::flag).count != 0;
+
+    const Word sys_sz = 4;
+    const Word systime_sz = timer ? 6 : 0;
+    const Word tskq_sz = sys[sysf::priority] + F + S + 2 * D + M + P + 2 * V;
+    const Word timq_sz = timer ? 10 : 0;
+    const Word tcb_sz = (sys[sysf::timeout] == 1 ? 20 : 18) * T;
+    const Word fcb_sz = flags_defined ? 3 * F + 2 * bitmap_bytes(F) : 0;
+    const Word scb_sz = 2 * S + bitmap_bytes(S);
+    const Word mpf_sz = 6 * P + bitmap_bytes(P);
+    const Word mpl_sz = 52 * L;
+    const Word mcb_sz = 8 * M + 2 * bitmap_bytes(M);
+    const Word dcb_sz = 6 * D + bitmap_bytes(D);
+    const Word vdcb_sz = 6 * V + bitmap_bytes(V);
+    const Word chcb_sz = 5 * C;
+    const Word ahcb_sz = 5 * A;
+    Word other_sz = 13;
+    if (sys[sysf::task_pause] == 1) other_sz += 5;
+    if (model.com_stk != 0) other_sz += bitmap_bytes(model.num_stk);
+    const Word total = sys_sz + systime_sz + tskq_sz + timq_sz + tcb_sz + fcb_sz + scb_sz + mpf_sz + mpl_sz +
+                       mcb_sz + dcb_sz + vdcb_sz + chcb_sz + ahcb_sz + other_sz;
+
+    out(f, "\t.GLB\t__QX_TCBSZ,__QX_FCBSZ,__QX_SCBSZ\n");
+    out(f, "\t.GLB\t__QX_MPFSZ,__QX_MPLSZ,__QX_MCBSZ\n");
+    out(f, "\t.GLB\t__QX_CHCBSZ,__QX_AHCBSZ,__QX_TSKQSZ\n");
+    out(f, "\t.GLB\t__QX_SYSTIMESZ,__QX_TIMQSZ,__QX_SYSSZ\n");
+    out(f, "\t.GLB\t__QX_DCBSZ,__QX_VDCBSZ\n");
+    out(f, "\t.GLB\t__QX_OTHERSZ, __QX_TOTALRAM\n\n");
+
+    out(f, "__QX_SYSSZ\t.EQU\t4\t; System Management Area\n");
+    out(f, "__QX_SYSTIMESZ\t.EQU\t%ld\t; System Time Management Area\n", s32(systime_sz));
+    out(f, "__QX_TSKQSZ\t.EQU\t%ld\t; Task Queue Management Area\n", s32(tskq_sz));
+    out(f, "__QX_TIMQSZ\t.EQU\t%ld\t; Timer Queue Management Area\n", s32(timq_sz));
+    out(f, "__QX_TCBSZ\t.EQU\t%ld\t; Task Management Area\n", s32(tcb_sz));
+    if (flags_defined)
+        out(f, "__QX_FCBSZ\t.EQU\t%ld\t; Event Flag Management Area\n", s32(fcb_sz));
+    else
+        out(f, "__QX_FCBSZ\t.EQU\t0\t; Event Flag Management Area\n");
+    out(f, "__QX_SCBSZ\t.EQU\t%ld\t; Semaphore Management Area\n", s32(scb_sz));
+    out(f, "__QX_MPFSZ\t.EQU\t%ld\t; Fixed-size Memorypool Management Area without memorypool area\n", s32(mpf_sz));
+    out(f, "__QX_MPLSZ\t.EQU\t%ld\t; Variable-size Memorypool Management Area\n", s32(mpl_sz));
+    out(f, "__QX_MCBSZ\t.EQU\t%ld\t; Mailbox Management Area\n", s32(mcb_sz));
+    out(f, "__QX_DCBSZ\t.EQU\t%ld\t; Dataqueue Management Area\n", s32(dcb_sz));
+    out(f, "__QX_VDCBSZ\t.EQU\t%ld\t; Dataqueue Management Area\n", s32(vdcb_sz));
+    out(f, "__QX_CHCBSZ\t.EQU\t%ld\t; Cyclic Management Area\n", s32(chcb_sz));
+    out(f, "__QX_AHCBSZ\t.EQU\t%ld\t; Alarm Handler Management Area\n", s32(ahcb_sz));
+    out(f, "__QX_OTHERSZ\t.EQU\t%ld\t; Other Management Area\n", s32(other_sz));
+    out(f, "%s", rule73);
+    out(f, "__QX_TOTALRAM\t.EQU\t%ld\t; Total Size bytes\n\n", s32(total));
+    out(f, "%s", rule73);
+}
+
+void write_areas(std::FILE* f) {
+    out(f, "%s", rule37);
+    out(f, "; |           Stack Area                |\n");
+    out(f, "%s", rule37);
+    int position = 0;
+    for (const ObjectDef* t : model.kind(Kind::task).list) {
+        ++position;
+        out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(t, taskf::stack_section)));
+        out(f, "\t.GLB\t__STK_TASK%d\n", position);
+        out(f, "\t.ALIGN\t\n");
+        out(f, "__STK_TASK%d:\n", position);
+        out(f, "\t.BLKB\t0%lXH\n\n", u32(field(t, taskf::stack_size)));
+    }
+    out(f, "\n");
+
+    out(f, "%s", rule37);
+    out(f, "; |           Memorypool Area           |\n");
+    out(f, "%s", rule37);
+    for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
+        const char* name = txt(field(p, mpff::name));
+        out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(p, mpff::section)));
+        out(f, "\t.GLB\t_FPOOL_%s\n", name);
+        out(f, "_FPOOL_%s:\n", name);
+        out(f, "\t.BLKB\t0%lXH\n\n", u32(field(p, mpff::num_block) * field(p, mpff::siz_block)));
+    }
+    out(f, "\n");
+
+    for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
+        const char* name = txt(field(p, mplf::name));
+        out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(p, mplf::mpl_section)));
+        out(f, "\t.GLB\t_VPOOL_%s\n", name);
+        out(f, "_VPOOL_%s:\n", name);
+        out(f, "\t.BLKB\t0%lXH\n\n", u32(field(p, mplf::heap_size)));
+    }
+}
+
+}  // namespace
+
+void write_sys_ram() {
+    // The library's text is read before the output is created: when the
+    // current directory is itself a library directory, the file found is the
+    // one about to be replaced, and its text must neither be lost nor be
+    // appended to itself.
+    FilePtr library;
+    const bool found = find_file(output_name, "LIB950", &library).has_value();
+    std::string library_text;
+    if (found) {
+        library_text = slurp(library.get());
+        library.reset();
+    }
+
+    {
+        FilePtr f = create_output(output_name);
+        write_asm_header(f.get(), true);
+        write_sizes(f.get());
+    }
+
+    if (!found) emit_error(133, 1, 0, output_name);
+
+    FilePtr f(std::fopen(output_name, "a"));
+    if (!f) emit_error(132, 1, 0, output_name);
+    std::fwrite(library_text.data(), 1, library_text.size(), f.get());
+    write_areas(f.get());
+}
 
 }  // namespace ruz
