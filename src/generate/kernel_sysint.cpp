@@ -1,7 +1,140 @@
+// kernel_sysint.h: the service-call interface header, copied from the
+// library's template with the service-call pragmas pointed at the vectors
+// that the configuration assigns.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "driver/diag.h"
+#include "driver/files.h"
+#include "driver/options.h"
 #include "generate/generators.h"
+#include "generate/output.h"
+#include "model/model.h"
 
 namespace ruz {
 
-void write_kernel_sysint() {}
+namespace {
+
+constexpr const char* output_name = "kernel_sysint.h";
+constexpr const char* product_tag = "QX950";
+
+// Template lines are handled in pieces of at most this many characters; the
+// rest of a longer line is handled as the next line.
+constexpr std::size_t max_piece = 254;
+
+struct ServiceCall {
+    char code[3];
+    Word vector;
+};
+
+// The pragma codes in the order they are tried, each with its vector.
+std::vector<ServiceCall> service_calls() {
+    struct Row {
+        const char* code;
+        int field;
+        Word fallback;
+    };
+    static constexpr Row rows[] = {
+        {"63", chgf::call_vector_63, 63}, {"62", chgf::call_vector_62, 62},
+        {"55", chgf::call_vector_55, 55}, {"58", chgf::call_vector_58, 58},
+        {"59", chgf::call_vector_59, 59}, {"60", chgf::call_vector_60, 60},
+        {"61", chgf::call_vector_61, 61},
+    };
+    std::vector<ServiceCall> table;
+    for (const Row& r : rows) {
+        Word v = model.chgvec.values[r.field];
+        if (static_cast<int32_t>(v) < 0) v = r.fallback;
+        table.push_back({{r.code[0], r.code[1], '\0'}, v});
+    }
+    return table;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t skip_blanks(const std::string& s, std::size_t i) {
+    while (i < s.size() && blank(s[i])) ++i;
+    return i;
+}
+
+// Splits the template into the pieces that are copied one by one: each ends
+// after its line end or after max_piece characters, whichever comes first.
+std::vector<std::string> split_pieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find('\n', i);
+        std::size_t len = end == std::string::npos ? text.size() - i : end + 1 - i;
+        if (len > max_piece) len = max_piece;
+        pieces.push_back(text.substr(i, len));
+        i += len;
+    }
+    return pieces;
+}
+
+std::string read_all(std::FILE* f) {
+    std::string text;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    return text;
+}
+
+// Rewrites the interrupt number of a service-call pragma line; any other
+// line is returned unchanged.
+std::string rewrite_service_call_line(const std::string& line, const std::vector<ServiceCall>& table) {
+    if (line.compare(0, 7, "#pragma") != 0) return line;
+    std::size_t i = skip_blanks(line, 7);
+    if (line.compare(i, 6, "QXCALL") != 0) return line;
+    i = skip_blanks(line, i + 6);
+    if (line.compare(i, 3, "/s=") == 0) {
+        i += 3;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+        i = skip_blanks(line, i);
+    }
+    if (i + 2 >= line.size() || !blank(line[i + 2])) return line;
+    for (const ServiceCall& call : table) {
+        if (line.compare(i, 2, call.code) != 0) continue;
+        return line.substr(0, i) + std::to_string(static_cast<int32_t>(call.vector)) + line.substr(i + 2);
+    }
+    return line;
+}
+
+}  // namespace
+
+void write_kernel_sysint() {
+    // The template is read whole before the old output goes, so that a
+    // current directory that is itself a library directory keeps its template.
+    FilePtr in;
+    bool found = find_file(output_name, "LIB950", &in).has_value();
+    std::string text;
+    if (found) text = read_all(in.get());
+    in.reset();
+    std::remove(output_name);
+    if (!found) emit_error(133, 1, 0, output_name);
+
+    FilePtr f = create_output(output_name);
+    std::FILE* o = f.get();
+
+    out(o, "/%s\n", std::string(67, '*').c_str());
+    out(o, " *\n");
+    out(o, " *\t%s \n", notice_line_1);
+    out(o, " *\t%s\n", notice_line_2);
+    out(o, " *      %s %s Definition include file.\n", product_tag, release);
+    out(o, " *      kernel_sysint.h\n");
+    out(o, " %s/\n", std::string(66, '*').c_str());
+    write_c_header(o);
+    out(o, "/******************************************************************/\n\n");
+    out(o, "#ifndef __%s_KERNEL_SYSINT_H\n", product_tag);
+    out(o, "#define __%s_KERNEL_SYSINT_H\n\n", product_tag);
+
+    const std::vector<ServiceCall> table = service_calls();
+    for (const std::string& piece : split_pieces(text)) {
+        std::string line = rewrite_service_call_line(piece, table);
+        std::fwrite(line.data(), 1, line.size(), o);
+    }
+
+    out(o, "\n#endif //__%s_KERNEL_SYSINT_H\n", product_tag);
+}
 
 }  // namespace ruz
