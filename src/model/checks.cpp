@@ -1,9 +1,307 @@
 #include "model/checks.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "driver/diag.h"
+#include "driver/options.h"
+#include "reader/fields.h"
+
 namespace ruz {
 
-void check_model() {}
-bool normalise_ids(std::vector<ObjectDef*>&, Word, const char*) { return true; }
-void reserve_timer_vector(Word) {}
+namespace {
+
+constexpr const char* timer_handler = "__SYS_STMR_INH";
+constexpr const char* dummy_handler = "__SYS_DMY_INH";
+
+constexpr Word switch_e = 1;
+constexpr Word switch_b = 2;
+constexpr Word switch_f = 4;
+constexpr Word yes = 1;
+
+bool has(Word mask, int field) { return (mask & (Word{1} << field)) != 0; }
+
+bool same_text(Word ref, const char* text) {
+    const char* t = text_or_null(ref);
+    return t != nullptr && std::strcmp(t, text) == 0;
+}
+
+// A user block of a numbered kind that leaves out a field the kernel expects
+// is told so, even when the kind default supplies the value.
+void warn_left_out(Kind k, const ObjectDef& obj) {
+    auto table = field_table(k);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].user_required == 1 && !has(obj.given, static_cast<int>(i)))
+            emit_warning(0, 0, table[i].name);
+    }
+}
+
+void check_system_block() {
+    const FixedBlock& sys = model.system;
+    if (sys.given == 0) {
+        emit_warning(0, 0, "system");
+        return;
+    }
+    auto table = field_table(Kind::system);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].user_required == 1 && !has(sys.given, static_cast<int>(i)))
+            emit_warning(0, 0, table[i].name);
+    }
+    if (sys.values[sysf::stack_size] % 2 != 0)
+        emit_warning(18, sys.lines[sysf::stack_size], "system.stack_size");
+}
+
+void check_clock() {
+    const FixedBlock& clk = model.clock;
+    Word timer = clk.values[clkf::timer];
+    if (timer != timer_notimer && clk.values[clkf::IPL] > model.system.values[sysf::system_IPL])
+        emit_error(166, 0, clk.lines[clkf::IPL], clk.values[clkf::IPL]);
+    if (timer == timer_notimer && model.system.values[sysf::timeout] == yes)
+        emit_error(188, 0, clk.lines[clkf::timer]);
+}
+
+// The tick period in microseconds, rounded to the nearest whole number.
+Word tick_microseconds() {
+    Word nume = model.system.values[sysf::tic_nume];
+    Word deno = model.system.values[sysf::tic_deno];
+    if (deno == 0) return 0;  // never after a complete default.cfg (tic_deno is 1)
+    double us = static_cast<double>(nume) / static_cast<double>(deno) * 1000.0 + 0.5;
+    return static_cast<Word>(us);
+}
+
+// Bytes that a task's context takes on its stack, plus the frame every task needs.
+Word minimum_stack(Word context) {
+    constexpr Word r0 = 1, r1 = 2, r2 = 4, r3 = 8, a0 = 16, a1 = 32, sb = 64, fb = 128;
+    Word size = 6;
+    for (Word reg : {r0, r1, r2, r3})
+        if (context & reg) size += 2;
+    for (Word reg : {a0, a1, sb, fb})
+        if (context & reg) size += 4;
+    return size;
+}
+
+void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
+    auto table = field_table(Kind::task);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (has(task.given, static_cast<int>(i))) continue;
+        if (table[i].user_required == 1)
+            emit_warning(2, 0, task.id, field_suffix(table[i]));
+        else if (table[i].user_required == 2)
+            emit_error(148, 0, 0, task.id, field_suffix(table[i]));
+    }
+
+    if (Word shared = task.fields[taskf::common_stack]; shared != 0) {
+        const char* wanted = text_or_null(shared);
+        ObjectDef* partner = nullptr;
+        for (ObjectDef* other : tasks) {
+            if (same_text(other->fields[taskf::entry_address], wanted)) {
+                partner = other;
+                break;
+            }
+        }
+        if (partner == nullptr || partner == &task)
+            emit_error(141, 0, 0, "common stack", wanted);
+        else
+            task.stack_partner = partner;
+    }
+
+    Word priority = task.fields[taskf::priority];
+    if (has(task.given, taskf::priority) && priority > model.system.values[sysf::priority])
+        emit_error(165, 0, task.lines[taskf::priority], task.id, priority);
+
+    Word stack = task.fields[taskf::stack_size];
+    if (stack != 0 && stack % 2 != 0) emit_warning(19, task.lines[taskf::stack_size], task.id);
+
+    Word minimum = minimum_stack(task.fields[taskf::context]);
+    if (stack != 0 && stack < minimum)
+        emit_error(182, 0, task.lines[taskf::stack_size], task.id, minimum);
+}
+
+void check_tasks() {
+    KindState& ks = model.kind(Kind::task);
+    if (ks.count == 0) {
+        emit_error(143, 0, 0, "task");
+        return;
+    }
+    if (!normalise_ids(ks.list, ks.count, kind_keyword(Kind::task))) return;
+    for (ObjectDef* task : ks.list) check_one_task(*task, ks.list);
+}
+
+// The numbered kinds after task: which error a missing name (and, for the
+// handlers, a missing entry address) raises.
+struct KindRule {
+    Kind kind;
+    int error;
+    int name_field;
+    int entry_field;  // -1: the kind has no entry address
+};
+
+void check_kind(const KindRule& rule) {
+    KindState& ks = model.kind(rule.kind);
+    if (!normalise_ids(ks.list, ks.count, kind_keyword(rule.kind))) return;
+    auto table = field_table(rule.kind);
+    for (ObjectDef* obj : ks.list) {
+        warn_left_out(rule.kind, *obj);
+        if (rule.kind == Kind::mailbox)
+            model.max_mailbox_pri = std::max(model.max_mailbox_pri, obj->fields[mbxf::max_pri]);
+        if (!has(obj->given, rule.name_field))
+            emit_error(rule.error, 0, 0, obj->id, field_suffix(table[rule.name_field]));
+        if (rule.entry_field >= 0 && !has(obj->given, rule.entry_field))
+            emit_error(rule.error, 0, 0, obj->id, field_suffix(table[rule.entry_field]));
+        if (rule.kind == Kind::semaphore && obj->fields[semf::initial_count] > obj->fields[semf::max_count])
+            emit_error(184, 0, obj->lines[semf::initial_count], "initial_count", "max_count", "semaphore");
+    }
+}
+
+constexpr KindRule before_timer[] = {
+    {Kind::flag, 149, flagf::name, -1},
+    {Kind::semaphore, 150, semf::name, -1},
+    {Kind::mailbox, 151, mbxf::name, -1},
+    {Kind::memorypool, 153, mpff::name, -1},
+    {Kind::variable_memorypool, 154, mplf::name, -1},
+    {Kind::cyclic_hand, 155, cyhf::name, cyhf::entry_address},
+    {Kind::alarm_hand, 156, alhf::name, alhf::entry_address},
+};
+constexpr KindRule after_timer[] = {
+    {Kind::dataqueue, 159, dtqf::name, -1},
+    {Kind::vdataqueue, 160, dtqf::name, -1},
+};
+
+void check_vector_switches() {
+    for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
+        const VectorDef& v = model.vectors[i];
+        Word line = v.lines[vecf::pragma_switch];
+        if (v.os_int == yes && (v.pragma_switch & (switch_b | switch_f)) != 0)
+            emit_error(191, 0, 0, "interrupt_vector", line);
+        if (v.os_int == 0 && (v.pragma_switch & switch_e) != 0 && (v.pragma_switch & switch_b) != 0)
+            emit_error(192, 0, 0, "interrupt_vector", line);
+    }
+}
+
+// Two service calls may not share one software interrupt; -1 leaves a
+// vector where the kernel puts it.
+void check_service_call_vectors() {
+    const FixedBlock& chg = model.chgvec;
+    if (chg.given == 0) return;
+    constexpr int calls = 7;
+    for (int i = 0; i < calls; ++i) {
+        for (int j = i + 1; j < calls; ++j) {
+            Word v = chg.values[i];
+            if (v == chg.values[j] && static_cast<int32_t>(v) >= 0)
+                emit_error(147, 0, 0, "chg_service_call_vector", v);
+        }
+    }
+}
+
+void check_interrupt_level() {
+    if (model.system.values[sysf::system_IPL] == 7) {
+        for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
+            const VectorDef& v = model.vectors[i];
+            if (has(v.given, vecf::os_int) && v.os_int == 0) emit_error(193, 0, 0, i);
+        }
+    } else if (options.ipl_error_option == IplOptionState::complete) {
+        emit_error(194, 0, 0);
+    } else if (options.ipl_warning_option == IplOptionState::complete) {
+        emit_warning(21, 0);
+    }
+}
+
+Word timer_vector_number(Word timer) {
+    switch (timer) {
+        case 1: return 12;     // A0
+        case 2: return 13;     // A1
+        case 4: return 14;     // A2
+        case 8: return 15;     // A3
+        case 16: return 16;    // A4
+        case 32: return 21;    // B0
+        case 64: return 22;    // B1
+        case 128: return 23;   // B2
+        case 256: return 24;   // B3
+        case 512: return 25;   // B4
+        case 1024: return 32;  // B5
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void check_model() {
+    current_line = 0;
+    end_run_if_errors();
+
+    check_system_block();
+    check_clock();
+    if (!model.initial_time_set) {
+        model.initial_time = {0, 0, 0};
+        model.initial_time_set = true;
+    }
+    model.clock.values[clkf::tick_us] = tick_microseconds();
+
+    check_tasks();
+    for (const KindRule& rule : before_timer) check_kind(rule);
+    reserve_timer_vector(model.clock.values[clkf::timer]);
+    for (const KindRule& rule : after_timer) check_kind(rule);
+
+    check_vector_switches();
+    check_service_call_vectors();
+    check_interrupt_level();
+
+    end_run_if_errors();
+}
+
+bool normalise_ids(std::vector<ObjectDef*>& list, Word count, const char* keyword) {
+    const std::string owner = std::string(keyword) + "'s ";
+
+    // Every ID must fit the count, and no two objects may claim the same one.
+    for (std::size_t pos = 0; pos < list.size(); ++pos) {
+        Word p = static_cast<Word>(pos + 1);
+        if (list[pos]->id > count) emit_error(142, 0, 0, owner, list[pos]->id);
+        auto claims = std::count_if(list.begin(), list.end(), [p](const ObjectDef* o) { return o->id == p; });
+        if (claims >= 2) emit_error(147, 0, 0, keyword, p);
+    }
+
+    // Objects that named ID i keep it; otherwise the earliest object with
+    // empty brackets not yet placed takes it. Placed objects gather in ID
+    // order in front of the cursor.
+    std::size_t cursor = 0;
+    for (Word i = 1; i <= count; ++i) {
+        std::size_t taken = list.size();
+        std::size_t first_unnumbered = list.size();
+        for (std::size_t k = cursor; k < list.size(); ++k) {
+            if (list[k]->id == i) {
+                taken = k;
+                break;
+            }
+            if (list[k]->id == 0 && first_unnumbered == list.size()) first_unnumbered = k;
+        }
+        if (taken == list.size()) taken = first_unnumbered;
+        if (taken == list.size()) {
+            emit_error(144, 0, 0, keyword, i);
+            continue;
+        }
+        list[taken]->id = i;
+        if (taken != cursor)
+            std::rotate(list.begin() + static_cast<std::ptrdiff_t>(cursor),
+                        list.begin() + static_cast<std::ptrdiff_t>(taken),
+                        list.begin() + static_cast<std::ptrdiff_t>(taken) + 1);
+        ++cursor;
+    }
+    return error_count == 0;
+}
+
+void reserve_timer_vector(Word timer) {
+    if (timer == timer_notimer) {
+        model.system_timer_in_use = false;
+        return;
+    }
+    if (timer == timer_other) return;
+    Word number = timer_vector_number(timer);
+    VectorDef& entry = model.vectors[number];
+    if (same_text(entry.entry_address, timer_handler)) return;
+    if (!same_text(entry.entry_address, dummy_handler))
+        emit_error(167, 0, entry.lines[vecf::entry_address], number);
+    entry.entry_address = new_text(timer_handler);
+}
 
 }  // namespace ruz

@@ -1,9 +1,56 @@
 #include "model/defaults.h"
 
 #include "driver/diag.h"
+#include "driver/options.h"
 #include "model/model.h"
+#include "reader/fields.h"
 
 namespace ruz {
+
+namespace {
+
+// The kinds default.cfg must supply, in the order they are tested, with the
+// name each goes by in error 145.
+struct DefaultKind {
+    Kind kind;
+    const char* name;
+};
+constexpr DefaultKind required_defaults[] = {
+    {Kind::system, "system"},
+    {Kind::clock, "clock"},
+    {Kind::task, "task"},
+    {Kind::flag, "eventflag"},
+    {Kind::semaphore, "semaphore"},
+    {Kind::mailbox, "mailbox"},
+    {Kind::dataqueue, "dataqueue"},
+    {Kind::vdataqueue, "vdataqueue"},
+    {Kind::memorypool, "memorypool"},
+    {Kind::variable_memorypool, "variable_memorypool"},
+    {Kind::cyclic_hand, "cyclic_hand"},
+    {Kind::alarm_hand, "alarm_hand"},
+};
+
+constexpr Word first_fixed_vector = 247;
+constexpr Word last_variable_vector = 63;
+
+Word default_mask(Kind k) {
+    return is_numbered(k) ? model.kind(k).kind_default.given : model.fixed(k).given;
+}
+
+void check_default_kind(const DefaultKind& d) {
+    Word given = default_mask(d.kind);
+    if (given == 0) {
+        emit_error(145, 0, 0, d.name);
+        return;
+    }
+    auto table = field_table(d.kind);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].default_required && (given & (Word{1} << i)) == 0)
+            emit_error(145, 0, 0, table[i].name);
+    }
+}
+
+}  // namespace
 
 void init_model() {
     model = Model{};
@@ -16,7 +63,28 @@ void init_model() {
     model.default_mode = true;
 }
 
-void complete_defaults() {}
+void complete_defaults() {
+    current_line = 0;
+    end_run_if_errors();
+
+    for (const DefaultKind& d : required_defaults) check_default_kind(d);
+
+    // The default vectors run without gaps from 0 up to the highest one
+    // defined; 64 to 246 do not exist on the chip.
+    for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
+        if (i > last_variable_vector && i < first_fixed_vector) continue;
+        if ((model.vectors[i].given & defined_bit) == 0) emit_error(161, 0, 0, i, "");
+    }
+
+    if (model.system.values[sysf::system_IPL] != 7) {
+        if (options.ipl_error_option == IplOptionState::complete)
+            emit_error(194, 0, 0);
+        else if (options.ipl_warning_option == IplOptionState::complete)
+            emit_warning(21, 0);
+    }
+
+    end_run_if_errors();
+}
 
 void reset_for_user_file() {
     model.system.given = 0;
