@@ -1,0 +1,123 @@
+// In-process fixture for the model's checks: a fresh model, the message
+// stream captured, and helpers that build objects the way the reader would.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "driver/diag.h"
+#include "driver/options.h"
+#include "driver/run.h"
+#include "model/checks.h"
+#include "model/defaults.h"
+#include "model/model.h"
+
+namespace ruz::test {
+
+inline Word bit(int field) { return Word{1} << field; }
+
+class ModelTest : public ::testing::Test {
+protected:
+    char* buf_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* out_ = nullptr;
+
+    void SetUp() override {
+        reset_run_state();
+        init_model();
+        out_ = open_memstream(&buf_, &size_);
+        message_out = out_;
+        current_file_name = "user.cfg";
+    }
+    void TearDown() override {
+        message_out = stdout;
+        std::fclose(out_);
+        std::free(buf_);
+    }
+
+    std::string messages() {
+        std::fflush(out_);
+        return std::string(buf_, size_);
+    }
+
+    // Runs `stage`; the status it ended the run with, or -1 when it returned.
+    template <class F>
+    int ends_with(F stage) {
+        try {
+            stage();
+        } catch (const RunEnd& end) {
+            return end.status;
+        }
+        return -1;
+    }
+    int run_checks() { return ends_with([] { check_model(); }); }
+
+    // The state after a complete default.cfg and a user's file that gave a
+    // full system and clock block and no objects: A0 timer at IPL 4,
+    // system_IPL 7, priorities up to 16, 10 ms tick, the kernel's vectors.
+    void user_baseline() {
+        model.default_mode = false;
+        auto& sys = model.system.values;
+        sys[sysf::stack_size] = 0x400;
+        sys[sysf::priority] = 16;
+        sys[sysf::system_IPL] = 7;
+        sys[sysf::timeout] = 1;
+        sys[sysf::tic_nume] = 10;
+        sys[sysf::tic_deno] = 1;
+        model.system.given = 0xFF | block_bit;
+        model.clock.values[clkf::mpu_clock] = 20000000;
+        model.clock.values[clkf::timer] = 1;  // A0
+        model.clock.values[clkf::IPL] = 4;
+        for (Word v = 0; v < 64; ++v) model.vectors[v].given = bit(0);
+        for (Word v = 247; v < 256; ++v) model.vectors[v].given = bit(0);
+        model.vector_count = 256;
+
+        ObjectDef& task = model.kind(Kind::task).kind_default;
+        task.fields[taskf::stack_size] = 0x100;
+        task.fields[taskf::priority] = 1;
+        task.fields[taskf::context] = 0xFF;
+        task.fields[taskf::stack_section] = new_text("stack");
+        model.kind(Kind::semaphore).kind_default.fields[semf::initial_count] = 1;
+        model.kind(Kind::semaphore).kind_default.fields[semf::max_count] = 1;
+        model.kind(Kind::mailbox).kind_default.fields[mbxf::max_pri] = 1;
+        for (auto& ks : model.kinds) ks.kind_default.given = closed_bit;
+    }
+
+    // Appends an object of kind `k` with `id` (0: empty brackets), starting
+    // from the kind default, whose block named exactly `named` (field, value).
+    ObjectDef* add(Kind k, Word id, std::initializer_list<std::pair<int, Word>> named) {
+        KindState& ks = model.kind(k);
+        ObjectDef obj = ks.kind_default;
+        obj.id = id;
+        obj.given = closed_bit;
+        for (auto [field, value] : named) {
+            obj.fields[field] = value;
+            obj.given |= bit(field);
+        }
+        ObjectDef* p = new_object(obj);
+        ks.list.push_back(p);
+        ++ks.count;
+        return p;
+    }
+
+    // A task that names everything a user's block should.
+    ObjectDef* add_task(Word id, const char* entry, std::initializer_list<std::pair<int, Word>> more = {}) {
+        ObjectDef* t = add(Kind::task, id,
+                           {{taskf::entry_address, new_text(entry)},
+                            {taskf::name, new_text(std::string("ID_") + entry)},
+                            {taskf::stack_size, 0x100},
+                            {taskf::priority, 1},
+                            {taskf::exinf, 0}});
+        for (auto [field, value] : more) {
+            t->fields[field] = value;
+            t->given |= bit(field == taskf::common_stack ? taskf::stack_size : field);
+        }
+        return t;
+    }
+};
+
+}  // namespace ruz::test
