@@ -1,0 +1,129 @@
+#include "gen2_fixture.h"
+#include "generate/generators.h"
+
+namespace ruz::gen2 {
+namespace {
+
+constexpr const char* title =
+    ";\t+-----------------------+\n"
+    ";\t|     ID definition     |\n"
+    ";\t+-----------------------+\n"
+    "\n";
+
+std::string switches(char cyc, char alm, char timer, char timeout, char pause) {
+    return std::string("CYCLIC_HANDLER\t.EQU\t") + cyc + "\nALARM_HANDLER\t.EQU\t" + alm + "\n;\n" +
+           "USE_SYSTEM_TIME\t\t.EQU\t" + timer + "\nUSE_TIMER\t\t.EQU\t" + timer + "\n" +
+           "__QX_TIMEOUT\t\t.EQU\t" + timeout + "\n__QX_TASK_PAUSE\t\t.EQU\t" + pause + "\n\n\n";
+}
+
+using Qx950Inc = GenFixture;
+
+TEST_F(Qx950Inc, EquatesKindByKindThenSwitchesThenTemplate) {
+    // Added out of file order: the file follows the order of kinds.
+    add(Kind::dataqueue, {{dtqf::name, t("DTQ1")}});
+    add(Kind::vdataqueue, {{dtqf::name, t("VDTQ1")}});
+    add(Kind::alarm_hand, {{alhf::name, t("ALH1")}});
+    add(Kind::cyclic_hand, {{cyhf::name, t("CYH1")}});
+    add(Kind::variable_memorypool, {{mplf::name, t("MPL1")}});
+    add(Kind::memorypool, {{mpff::name, t("MPF1")}});
+    add(Kind::mailbox, {{mbxf::name, t("MBX1")}});
+    add(Kind::semaphore, {{semf::name, t("SEM1")}});
+    add(Kind::semaphore, {{semf::name, t("SEM2")}});
+    add(Kind::flag, {{flagf::name, t("FLG1")}});
+    add(Kind::task, {{taskf::name, t("ID_main")}});
+    add(Kind::task, {{taskf::name, t("ID_t2")}});
+    model.system.values[sysf::timeout] = 1;
+    model.system.values[sysf::task_pause] = 0;
+    const std::string tpl = "; kernel constants\n__QX_X\t.EQU\t1\n; no line end here";
+    test::write_file(lib / "qx950.inc", tpl);
+
+    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    EXPECT_EQ(output("qx950.inc"), std::string("; Source Configuration File Name : app.cfg\n") + title +
+                                       "ID_main\t.EQU\t1\n"
+                                       "ID_t2\t.EQU\t2\n"
+                                       "FLG1\t.EQU\t1\n"
+                                       "SEM1\t.EQU\t1\n"
+                                       "SEM2\t.EQU\t2\n"
+                                       "MBX1\t.EQU\t1\n"
+                                       "MPF1\t.EQU\t1\n"
+                                       "MPL1\t.EQU\t1\n"
+                                       "CYH1\t.EQU\t1\n"
+                                       "ALH1\t.EQU\t1\n"
+                                       "DTQ1\t.EQU\t1\n" +
+                                       switches('1', '1', '1', '1', '0') + tpl);
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Qx950Inc, SwitchesFollowTheModel) {
+    struct Case {
+        const char* what;
+        Word timer;
+        bool with_handlers, timeout, pause;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"NOTIMER, nothing", timer_notimer, false, false, false, switches('0', '0', '0', '0', '0')},
+        {"OTHER, everything", timer_other, true, true, true, switches('1', '1', '1', '1', '1')},
+        {"timer B5, pause only", 1024, false, false, true, switches('0', '0', '1', '0', '1')},
+    };
+    test::write_file(lib / "qx950.inc", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        init_model();
+        model.clock.values[clkf::timer] = c.timer;
+        model.system_timer_in_use = c.timer != timer_notimer;
+        model.system.values[sysf::timeout] = c.timeout ? 1 : 0;
+        model.system.values[sysf::task_pause] = c.pause ? 1 : 0;
+        if (c.with_handlers) {
+            add(Kind::cyclic_hand, {{cyhf::name, t("CYH1")}});
+            add(Kind::alarm_hand, {{alhf::name, t("ALH1")}});
+        }
+        ASSERT_EQ(run_writer(write_qx950_inc), -1);
+        const std::string text = output("qx950.inc");
+        ASSERT_GE(text.size(), c.expected.size());
+        EXPECT_EQ(text.substr(text.size() - c.expected.size()), c.expected);
+    }
+}
+
+TEST_F(Qx950Inc, EmptyTemplateEndsWithTheSwitches) {
+    model.system_timer_in_use = false;
+    test::write_file(lib / "qx950.inc", "");
+    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    EXPECT_EQ(output("qx950.inc"), std::string("; Source Configuration File Name : app.cfg\n") + title +
+                                       switches('0', '0', '0', '0', '0'));
+}
+
+TEST_F(Qx950Inc, VerboseHeaderHasThePlainTimeLine) {
+    options.banner_enabled = true;
+    config_timestamp = Timestamp{124, 2, 7, 9, 5, 3};
+    test::write_file(lib / "qx950.inc", "");
+    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    const std::string head =
+        "; QX950 Configuration V.4.00.16 Output\n;\n"
+        "; Source Configuration File Name : app.cfg\n"
+        "; Configuration Date : 2024 3/7\n"
+        "; Configuration Time : 9:5:3\n" +
+        std::string(title);
+    EXPECT_EQ(output("qx950.inc").substr(0, head.size()), head);
+}
+
+TEST_F(Qx950Inc, MissingTemplateLeavesAnEarlierOutputAlone) {
+    test::write_file(work / "qx950.inc", "earlier\n");
+    EXPECT_EQ(run_writer(write_qx950_inc), 133);
+    EXPECT_EQ(messages(), "ruz950 Error : can't open <qx950.inc>\n");
+    EXPECT_EQ(output("qx950.inc"), "earlier\n");
+}
+
+TEST_F(Qx950Inc, CurrentDirectoryAsLibraryKeepsTheTemplateText) {
+    const std::string tpl = "; template in the working directory\n";
+    test::write_file(work / "qx950.inc", tpl);
+    setenv("LIB950", ".", 1);
+    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    const std::string text = output("qx950.inc");
+    ASSERT_GE(text.size(), tpl.size());
+    EXPECT_EQ(text.substr(text.size() - tpl.size()), tpl);
+    EXPECT_EQ(text.find(tpl), text.size() - tpl.size());
+}
+
+}  // namespace
+}  // namespace ruz::gen2
