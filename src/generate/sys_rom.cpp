@@ -1,7 +1,387 @@
+// sys_rom.inc, first half: the kernel's version, the global declarations,
+// object counts, tick parameters, queue bases, the system timer, the initial
+// time, the system IPL, the service-call vectors and the stack totals. All of
+// it defines symbols; the tables that reserve ROM follow in sys_rom_tables.cpp.
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "driver/diag.h"
+#include "driver/files.h"
+#include "driver/options.h"
 #include "generate/generators.h"
+#include "generate/output.h"
+#include "generate/sys_rom.h"
+#include "model/model.h"
 
 namespace ruz {
 
-void write_sys_rom() {}
+namespace {
+
+constexpr const char* output_name = "sys_rom.inc";
+constexpr const char* stars = ";*****************************************************************************\n";
+constexpr const char* rule = "; +--------------------------------------+\n";
+constexpr const char* version_rule = "; +------------------------------------+\n";
+
+Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
+
+// ";\n" + rule, title, rule + ";\n"
+void box(std::FILE* f, const char* title) {
+    out(f, ";\n%s%s%s;\n", rule, title, rule);
+}
+
+// Double to a 32-bit word: truncated towards zero, clamped to the word's range
+// (NaN gives 0).
+Word to_word(double d) {
+    if (!(d > 0.0)) return 0;
+    if (d >= 4294967295.0) return 0xFFFFFFFFu;
+    return static_cast<Word>(d);
+}
+
+void write_head(std::FILE* f) {
+    out(f, "\t.LIST\tOFF\n");
+    out(f, "%s", stars);
+    out(f, ";\t%s\n", notice_line_1);
+    out(f, ";\t%s\n", notice_line_2);
+    out(f, ";\n");
+    out(f, ";\tQX%s System ROM data.\n;\n", product_number);
+    write_asm_header(f, false);
+    out(f, "%s\n", stars);
+}
+
+void write_version(std::FILE* f) {
+    FilePtr in;
+    if (!find_file("version", "LIB950", &in)) {
+        print_message("search path : %s \n", "LIB950");
+        emit_error(134, 1, 0);
+    }
+    char line[256];
+    if (!std::fgets(line, sizeof line, in.get())) return;  // an empty file has no block
+    // Digits and comment come from the text after the first ">"; a line
+    // without one lends its whole text to both.
+    const char* mark = std::strchr(line, '>');
+    const char* comment = mark ? mark + 1 : line;
+    std::string digits;
+    for (const char* p = comment; *p; ++p)
+        if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
+    // Without a ">" the symbol still needs a value the assembler accepts.
+    if (!mark && digits.empty()) digits = "0";
+    out(f, "%s", version_rule);
+    out(f, ";\t%s Version Number\n", "QX950");
+    out(f, "%s", version_rule);
+    out(f, "\t.GLB\tqx_version\n");
+    out(f, "qx_version\t.EQU\t%sH\t;%s\n", digits.c_str(), comment);
+}
+
+void write_declarations(std::FILE* f) {
+    static constexpr const char* lines[] = {
+        "\t.GLB\t__NUM_PRI, __NUM_TSK, __NUM_STK, __COM_STK, __NUM_FLG\n",
+        "\t.GLB\t__NUM_FLGB, __NUM_SEM, __NUM_SEMB, __NUM_DTQ, __NUM_DTQB\n",
+        "\t.GLB\t__NUM_VDTQ, __NUM_VDTQB\n",
+        "\t.GLB\t__NUM_MBX, __NUM_MBXB, __NUM_MAX_MBX_PRI, __NUM_MPF, __NUM_MPFB\n",
+        "\t.GLB\t__NUM_MPL, __NUM_MPLB, __NUM_CYH, __NUM_ALH\n",
+        "\t.GLB\t__QX_HEAPSIZE, MEM_MAXSIZE\n\n",
+        "\t.GLB\t__TIC_DENO, __TIC_NUME, __UNIT_TIME\n",
+        "\t.GLB\t__flgQ_base, __semQ_base, __dtqSendQ_base\n",
+        "\t.GLB\t__dtqRecvQ_base, __mbxQ_base, __mpfQ_base\n",
+        "\t.GLB\t__vdtqRecvQ_base, __vdtqSendQ_base\n",
+        "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME\n",
+        "\t.GLB\tstmr_mod_reg, stmr_ctr_reg, stmr_int_reg, stmr_start\n",
+        "\t.GLB\tstmr_bit, stmr_int_IPL, stmr_mod_val, stmr_cnt\n",
+        "\t.GLB\t__D_Sys_TIME_H, __D_Sys_TIME_M, __D_Sys_TIME_L\n",
+        "\t.GLB\t__Sys_Sp, __SYS_IPL, __SYS_STACK_SIZ, __TASK_STACK_SIZ\n",
+        "\t.GLB\t__flgATR_base, __semATR_base, __dtqSendATR_base\n",
+        "\t.GLB\t__dtqRecvATR_base, __mbxATR_base, __mpfATR_base\n",
+        "\t.GLB\t__vdtqRecvATR_base, __vdtqSendATR_base\n",
+        "\t.GLB\t__D_TCB_ATR, __D_FCB_ATR, __D_SCB_ATR, __D_DCB_ATR\n",
+        "\t.GLB\t__D_DCB_ATRDAM, __D_MCB_ATR, __D_PCB_ATR\n",
+        "\t.GLB\t__D_VDCB_ATRDAM, __D_VDCB_ATR\n",
+        "\t.GLB\t__D_TCB_ENT, __D_TCB_PRI, __D_TCB_SP, __D_STK_ID\n",
+        "\t.GLB\t__D_TCB_CTX, __D_TCB_REG_OFFSET, __D_TCB_EXF\n",
+        "\t.GLB\t__D_SCB_CNT, __D_SCB_MAX, __D_FCB_PTN\n",
+        "\t.GLB\t__D_DCB_cnt, __DTQ_ALL_SIZ, __D_DCB_BASE\n",
+        "\t.GLB\t__D_VDCB_cnt, __VDTQ_ALL_SIZ, __D_VDCB_BASE\n",
+        "\t.GLB\t__D_MCB_PRI, __D_PCB_CNT, __D_PCB_SIZE, __D_PCB_ADR\n",
+        "\t.GLB\t__D_VCB_HEAPSIZE, __D_VCB_MAXSIZE, __D_VCB_ADR\n",
+        "\t.GLB\t__D_CHCB_ENT, __D_CHCB_CNT, __D_CHCB_ATR, __D_CHCB_PHS, __D_CHCB_EXF\n",
+        "\t.GLB\t__D_AHCB_ENT, __D_AHCB_EXF\n\n",
+    };
+    for (const char* l : lines) out(f, "%s", l);
+}
+
+Word largest_mailbox_pri() {
+    Word largest = 0;
+    for (const ObjectDef* m : model.kind(Kind::mailbox).list)
+        if (field(m, mbxf::max_pri) > largest) largest = field(m, mbxf::max_pri);
+    return largest;
+}
+
+void write_counts(std::FILE* f) {
+    box(f, "; |       Define Number of Objects       |\n");
+    const Word message_pri = model.system.values[sysf::message_pri];
+    const Word mbx_pri = largest_mailbox_pri();
+    const Word flg = capacity(Kind::flag), sem = capacity(Kind::semaphore), dtq = capacity(Kind::dataqueue),
+               vdtq = capacity(Kind::vdataqueue), mbx = capacity(Kind::mailbox),
+               mpf = capacity(Kind::memorypool), mpl = capacity(Kind::variable_memorypool);
+    out(f, "__NUM_PRI\t.EQU\t\t%ld\n", s32(model.system.values[sysf::priority]));
+    out(f, "__NUM_TSK\t.EQU\t\t%ld\n", s32(capacity(Kind::task)));
+    out(f, "__NUM_STK\t.EQU\t\t%ld\n", s32(model.num_stk));
+    out(f, "__COM_STK\t.EQU\t\t%ld\n", s32(model.com_stk));
+    out(f, "__NUM_FLG\t.EQU\t\t%ld\n", s32(flg));
+    out(f, "__NUM_FLGB\t.EQU\t\t%ld\n", s32(bitmap_bytes(flg)));
+    out(f, "__NUM_SEM\t.EQU\t\t%ld\n", s32(sem));
+    out(f, "__NUM_SEMB\t.EQU\t\t%ld\n", s32(bitmap_bytes(sem)));
+    out(f, "__NUM_DTQ\t.EQU\t\t%ld\n", s32(dtq));
+    out(f, "__NUM_DTQB\t.EQU\t\t%ld\n", s32(bitmap_bytes(dtq)));
+    out(f, "__NUM_VDTQ\t.EQU\t\t%ld\n", s32(vdtq));
+    out(f, "__NUM_VDTQB\t.EQU\t\t%ld\n", s32(bitmap_bytes(vdtq)));
+    out(f, "__NUM_MBX\t.EQU\t\t%ld\n", s32(mbx));
+    out(f, "__NUM_MBXB\t.EQU\t\t%ld\n", s32(bitmap_bytes(mbx)));
+    out(f, "__NUM_MAX_MBX_PRI\t.EQU\t\t%ld\n", s32(mbx_pri > message_pri ? mbx_pri : message_pri));
+    out(f, "__NUM_MPF\t.EQU\t\t%ld\n", s32(mpf));
+    out(f, "__NUM_MPFB\t.EQU\t\t%ld\n", s32(bitmap_bytes(mpf)));
+    out(f, "__NUM_MPL\t.EQU\t\t%ld\n", s32(mpl));
+    out(f, "__NUM_MPLB\t.EQU\t\t%ld\n", s32(bitmap_bytes(mpl)));
+    out(f, "__NUM_CYH\t.EQU\t\t%ld\n", s32(capacity(Kind::cyclic_hand)));
+    out(f, "__NUM_ALH\t.EQU\t\t%ld\n", s32(capacity(Kind::alarm_hand)));
+}
+
+void write_id_names(std::FILE* f) {
+    box(f, "; |         Define Number of ID          |\n");
+    static constexpr struct { Kind kind; int name; } kinds[] = {
+        {Kind::task, taskf::name},
+        {Kind::flag, flagf::name},
+        {Kind::semaphore, semf::name},
+        {Kind::dataqueue, dtqf::name},
+        {Kind::vdataqueue, dtqf::name},
+        {Kind::mailbox, mbxf::name},
+        {Kind::memorypool, mpff::name},
+        {Kind::variable_memorypool, mplf::name},
+        {Kind::cyclic_hand, cyhf::name},
+        {Kind::alarm_hand, alhf::name},
+    };
+    for (const auto& k : kinds)
+        for (const ObjectDef* o : model.kind(k.kind).list) out(f, "\t.GLB\t%s\n", txt(field(o, k.name)));
+}
+
+void write_tick(std::FILE* f) {
+    const auto& sys = model.system.values;
+    out(f, "%s; |       Define Timetick Parameters     |\n%s", rule, rule);
+    out(f, "\t.GLB\t__TIC_DENO,__TIC_NUME\n");
+    out(f, "__TIC_DENO\t\t.EQU\t%d\n", static_cast<int>(sys[sysf::tic_deno]));
+    out(f, "__TIC_NUME\t\t.EQU\t%d\n", static_cast<int>(sys[sysf::tic_nume]));
+    box(f, "; |          Define Unit Time            |\n");
+    out(f, "\t.GLB\t__UNIT_TIME\n");
+    out(f, "__UNIT_TIME\t.EQU\t%s\n", "__TIC_NUME");
+}
+
+void write_module_info(std::FILE* f) {
+    box(f, "; |         Module Infomations           |\n");
+    out(f, "\t.GLB\tUSE_SYSTEM_TIME\n");
+    out(f, "\t.GLB\tUSE_TIMER\n");
+    out(f, "\t.GLB\t__QX_TIMEOUT\n");
+    out(f, "\t.GLB\t__QX_TASK_PAUSE\n");
+    out(f, ";\n");
+    // Kept by the assembler only when the symbol test is set.
+    out(f, ".if\ttest\n");
+    out(f, "\t.GLB\t__D_NUM_TSK, __D_NUM_PRI, __D_NUM_FLG, __D_NUM_SEM\n");
+    out(f, "\t.GLB\t__D_NUM_MBX, __D_NUM_MPL, __D_NUM_CYH, __D_NUM_ALH\n");
+    out(f, "\t.GLB\t__D_NUM_DTQ, __D_NUM_MPF\n");
+    out(f, "\t.GLB\t__D_NUM_VDTQ\n\n");
+    out(f, "\t.section\tQX_ROM, ROMDATA\n");
+    out(f, "__D_NUM_PRI:\t.BYTE\t__NUM_PRI\n");
+    out(f, "__D_NUM_TSK:\t.BYTE\t__NUM_TSK\n");
+    out(f, "__D_NUM_FLG:\t.BYTE\t__NUM_FLG\n");
+    out(f, "__D_NUM_SEM:\t.BYTE\t__NUM_SEM\n");
+    out(f, "__D_NUM_MBX:\t.BYTE\t__NUM_MBX\n");
+    out(f, "__D_NUM_MPL:\t.BYTE\t__NUM_MPL\n");
+    out(f, "__D_NUM_CYH:\t.BYTE\t__NUM_CYH\n");
+    out(f, "__D_NUM_ALH:\t.BYTE\t__NUM_ALH\n");
+    out(f, "__D_NUM_DTQ:\t.BYTE\t__NUM_DTQ\n");
+    out(f, "__D_NUM_VDTQ:\t.BYTE\t__NUM_VDTQ\n");
+    out(f, "__D_NUM_MPF:\t.BYTE\t__NUM_MPF\n\n");
+    out(f, ".endif\n");
+}
+
+void write_queue_bases(std::FILE* f) {
+    box(f, "; |     Output Data About Que Access     |\n");
+    out(f, "__flgQ_base\t\t.EQU\t__NUM_PRI\n");
+    out(f, "__semQ_base\t\t.EQU\t__flgQ_base+__NUM_FLG\n");
+    out(f, "__dtqSendQ_base\t.EQU\t__semQ_base+__NUM_SEM\n");
+    out(f, "__dtqRecvQ_base\t.EQU\t__dtqSendQ_base+__NUM_DTQ\n");
+    out(f, "__mbxQ_base\t\t.EQU\t__dtqRecvQ_base+__NUM_DTQ\n");
+    out(f, "__mpfQ_base\t\t.EQU\t__mbxQ_base+__NUM_MBX\n");
+    out(f, "__vdtqSendQ_base\t\t.EQU\t__mpfQ_base+__NUM_MPF\n");
+    out(f, "__vdtqRecvQ_base\t\t.EQU\t__vdtqSendQ_base+__NUM_VDTQ\n\n");
+    out(f, "\t.GLB\t__dtqSendQ_base, __dtqRecvQ_base, __mpfQ_base\n");
+    out(f, "\t.GLB\t__vdtqSendQ_base, __vdtqRecvQ_base\n");
+    out(f, "\t.GLB\t__flgQ_base, __semQ_base, __mbxQ_base\n");
+    out(f, "\t.GLB\t__NUM_PRI, __NUM_TSK, __NUM_FLG, __NUM_FLGB\n");
+    out(f, "\t.GLB\t__NUM_SEM, __NUM_MBX, __NUM_CYH, __NUM_ALH\n");
+    out(f, "\t.GLB\t__NUM_DTQ\n");
+    out(f, "\t.GLB\t__NUM_VDTQ\n\n");
+}
+
+void write_reload_count(std::FILE* f) {
+    const ReloadCount r = reload_count(model.system.values[sysf::tic_nume], model.clock.values[clkf::mpu_clock]);
+    if (r.inexact) emit_warning(13, 0);
+    if (r.divisor == 1) out(f, "stmr_mod_val\t.EQU\t\t00H\n");
+    else if (r.divisor == 8) out(f, "stmr_mod_val\t.EQU\t\t40H\n");
+    else out(f, "stmr_mod_val\t.EQU\t\t80H\n");
+    out(f, "; Unit_time is treated as %lu us.\n;\n", u32(r.unit_time));
+    out(f, "stmr_cnt\t\t.EQU\t\t%lu\n;\n", u32(r.count - 1));
+}
+
+void write_system_timer(std::FILE* f) {
+    const auto& clk = model.clock.values;
+    const Word timer = clk[clkf::timer];
+    out(f, "%s; |         Define System Timer          |\n%s;\n", rule, rule);
+    if (timer == timer_notimer) out(f, "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME\n");
+    else out(f, "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME, __QX_TIMER_IPL\n");
+    out(f, "__QX_MPUCLOCK\t.EQU\t\t%lu ; Hz\n", u32(clk[clkf::mpu_clock]));
+    out(f, "__QX_UNITTIME\t.EQU\t\t%s ; us\n", "(__TIC_NUME*1000)");
+    if (timer != timer_notimer) out(f, "__QX_TIMER_IPL\t.EQU\t\t%lu ; \n", u32(clk[clkf::IPL]));
+    out(f, "\n");
+    if (timer == timer_other) return;  // the application drives the tick itself
+    const TimerRegisters reg = timer_registers(timer);
+    out(f, "stmr_mod_reg\t.EQU\t\t0%lXH\n", u32(reg.mode));
+    out(f, "stmr_ctr_reg\t.EQU\t\t0%lXH\n", u32(reg.counter));
+    out(f, "stmr_int_reg\t.EQU\t\t0%lXH\n", u32(reg.interrupt));
+    out(f, "stmr_start\t\t.EQU\t\t0%lxH\n", u32(reg.start));
+    out(f, "stmr_bit\t\t.EQU\t\t0%lxH\n", u32(reg.start_bit));
+    out(f, "stmr_int_IPL\t.EQU\t\t0%lXH\n", u32(clk[clkf::IPL]));
+    write_reload_count(f);
+}
+
+void write_system(std::FILE* f) {
+    const auto& sys = model.system.values;
+    out(f, "%s; |     Initial count of System clock    |\n%s;\n", rule, rule);
+    out(f, "__D_Sys_TIME_H\t.EQU\t\t0%XH\n", static_cast<unsigned>(model.initial_time[0]));
+    out(f, "__D_Sys_TIME_M\t.EQU\t\t0%XH\n", static_cast<unsigned>(model.initial_time[1]));
+    out(f, "__D_Sys_TIME_L\t.EQU\t\t0%XH\n;\n", static_cast<unsigned>(model.initial_time[2]));
+
+    out(f, "%s; |              System IPL              |\n%s;\n", rule, rule);
+    out(f, "__SYS_IPL\t.EQU\t\t0%ld0H\n;\n", s32(sys[sysf::system_IPL]));
+
+    out(f, "%s; |       Define INT vector number       |\n%s", rule, rule);
+    out(f, ";\n");
+    out(f, "\t.GLB  __QX_CALL_VECTOR55,__QX_CALL_VECTOR58\n");
+    out(f, "\t.GLB  __QX_CALL_VECTOR59,__QX_CALL_VECTOR60\n");
+    out(f, "\t.GLB  __QX_CALL_VECTOR61,__QX_CALL_VECTOR62\n");
+    out(f, "\t.GLB  __QX_CALL_VECTOR63\n");
+    out(f, "\n");
+    // A vector that was not changed (negative) keeps the kernel's own number.
+    const auto vector = [](int n, int standard) {
+        const int32_t value = static_cast<int32_t>(model.chgvec.values[static_cast<std::size_t>(n)]);
+        return value >= 0 ? static_cast<int>(value) : standard;
+    };
+    out(f, "__QX_CALL_VECTOR55\t.EQU\t%d\n", vector(chgf::call_vector_55, 55));
+    out(f, "__QX_CALL_VECTOR58\t.EQU\t%d\n", vector(chgf::call_vector_58, 58));
+    out(f, "__QX_CALL_VECTOR59\t.EQU\t%d\n", vector(chgf::call_vector_59, 59));
+    out(f, "__QX_CALL_VECTOR60\t.EQU\t%d\n", vector(chgf::call_vector_60, 60));
+    out(f, "__QX_CALL_VECTOR61\t.EQU\t%d\n", vector(chgf::call_vector_61, 61));
+    out(f, "__QX_CALL_VECTOR62\t.EQU\t%d\n", vector(chgf::call_vector_62, 62));
+    out(f, "__QX_CALL_VECTOR63\t.EQU\t%d\n", vector(chgf::call_vector_63, 63));
+    out(f, ";\n");
+
+    Word task_total = 0;
+    for (const ObjectDef* t : model.kind(Kind::task).list) task_total += field(t, taskf::stack_size);
+    out(f, "%s; |          Total Stack size            |\n%s;\n", rule, rule);
+    out(f, "__SYS_STACK_SIZ\t\t.EQU\t\t0%lxH\n", u32(sys[sysf::stack_size]));
+    out(f, "__TASK_STACK_SIZ\t.EQU\t\t0%lXH\n;\n;\n", u32(task_total));
+}
+
+// __NUM_STK: tasks that own a stack; __COM_STK: owned stacks that some task
+// names as the stack it shares.
+void count_stacks() {
+    const auto& tasks = model.kind(Kind::task).list;
+    Word owners = 0, shared = 0;
+    for (const ObjectDef* t : tasks) {
+        if (field(t, taskf::stack_size) == 0) continue;
+        ++owners;
+        for (const ObjectDef* other : tasks)
+            if (other->stack_partner == t) {
+                ++shared;
+                break;
+            }
+    }
+    model.num_stk = owners;
+    model.com_stk = shared;
+}
+
+}  // namespace
+
+TimerRegisters timer_registers(Word code) {
+    static constexpr Word interrupt_registers[11] = {0x6C, 0x8C, 0x6E, 0x8E, 0x70, 0x94,
+                                                     0x76, 0x96, 0x78, 0x98, 0x69};
+    TimerRegisters r{};
+    const Word none = 0xFFFFFFFFu;
+    r.mode = r.counter = r.interrupt = none;
+    if (std::has_single_bit(code) && code <= 1024) {
+        const int bit = std::countr_zero(code);
+        if (code < 256) {
+            r.mode = 0x356 + static_cast<Word>(bit);
+            r.counter = 0x346 + 2 * static_cast<Word>(bit);
+        } else {
+            const int k = std::countr_zero(code / 256);
+            r.mode = 0x31B + static_cast<Word>(k);
+            r.counter = 0x310 + 2 * static_cast<Word>(k);
+        }
+        r.interrupt = interrupt_registers[bit];
+    }
+    if (code < 256) {
+        r.start = 0x340;
+        r.start_bit = code - 1;
+    } else {
+        r.start = 0x300;
+        r.start_bit = code / 8 - 1;
+    }
+    return r;
+}
+
+ReloadCount reload_count(Word tic_nume, Word mpu_clock) {
+    ReloadCount r{};
+    const Word tick_us = tic_nume * 1000u;
+    r.cycles = to_word(static_cast<double>(tick_us) * static_cast<double>(mpu_clock) * 0.000001);
+    if (r.cycles <= 65535) {
+        r.divisor = 1;
+    } else if (r.cycles <= 524287) {
+        r.divisor = 8;
+    } else {
+        r.divisor = 32;
+    }
+    r.inexact = r.cycles % r.divisor != 0;
+    r.count = r.cycles / r.divisor;
+    // With no clock there is no finite tick; the unit time is then 0.
+    r.unit_time = mpu_clock == 0
+                      ? 0
+                      : to_word(std::trunc(static_cast<double>(r.count * r.divisor) * 1000000.0 /
+                                           static_cast<double>(mpu_clock)));
+    return r;
+}
+
+Word context_save_size(Word context) {
+    return 2 * static_cast<Word>(std::popcount(context & 0xFu)) + 4 * static_cast<Word>(std::popcount(context >> 4));
+}
+
+void write_sys_rom() {
+    FilePtr file = create_output(output_name);
+    std::FILE* f = file.get();
+    write_head(f);
+    write_version(f);
+    count_stacks();
+    write_declarations(f);
+    write_counts(f);
+    write_id_names(f);
+    write_tick(f);
+    write_module_info(f);
+    write_queue_bases(f);
+    write_system_timer(f);
+    write_system(f);
+    write_object_tables(f);
+}
 
 }  // namespace ruz
