@@ -1,0 +1,30 @@
+// Field assignment: storing one statement's value into the block being read,
+// after the checks of the field's descriptor.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "model/model.h"
+#include "reader/fields.h"
+
+namespace ruz {
+
+// A statement's value: a number, or a text reference (symbol or register list).
+struct FieldValue {
+    Word word = 0;
+    bool is_text = false;
+};
+
+// Assigns field `field` of the block of `kind` that is being read: the
+// FixedBlock, the kind's working definition or the working vector.
+void assign_field(Kind kind, int field, FieldValue value);
+
+// Checks `value` against `desc` and, if accepted, writes `*dest`.
+void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value);
+
+// The bit set of a list of names of `width` letters (register names, switch
+// letters): "NONE" in any case is 0; nullopt when the list is refused.
+std::optional<Word> register_set(std::string_view text);
+std::optional<Word> switch_letters(std::string_view text);
+
+}  // namespace ruz

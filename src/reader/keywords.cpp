@@ -1,0 +1,164 @@
+#include "reader/keywords.h"
+
+namespace ruz {
+
+namespace {
+
+// Shorthands for the rows below, one per value form:
+// number, symbol, symbols, frequency, ms, time, empty.
+constexpr FormRule A(int field) { return {Effect::assign, static_cast<int8_t>(field)}; }
+constexpr FormRule U(int field) { return {Effect::user_assign, static_cast<int8_t>(field)}; }
+constexpr FormRule X{Effect::not_a_form};
+constexpr FormRule R{Effect::reject};
+constexpr FormRule IG{Effect::ignore};
+constexpr FormRule NS{Effect::need_symbol};
+constexpr FormRule NN{Effect::need_number};
+constexpr FormRule RD{Effect::reject_default};
+
+// A field that takes a number only.
+constexpr FieldKeyword num(const char* w, Kind k, int f) { return {w, k, {A(f), X, X, X, X, X, X}}; }
+// A field that takes a symbol only.
+constexpr FieldKeyword sym(const char* w, Kind k, int f) { return {w, k, {X, A(f), X, X, X, X, X}}; }
+// The name (or entry) of an object: user's file only, empty form needs a symbol.
+constexpr FieldKeyword named(const char* w, Kind k, int f) { return {w, k, {X, U(f), X, X, X, X, NS}}; }
+// A symbol whose empty form is a syntax error in the default file only.
+constexpr FieldKeyword sym_rd(const char* w, Kind k, int f, FormRule number = X) {
+    return {w, k, {number, A(f), X, X, X, X, RD}};
+}
+constexpr FieldKeyword maxd(const char* w, int f) { return {w, Kind::maxdefine, {A(f), X, X, X, X, X, NN}}; }
+
+using K = Kind;
+
+// Grouped by kind, each kind's field keywords in keyword-table order.
+constexpr FieldKeyword fields[] = {
+    num("stack_size", K::system, sysf::stack_size),
+    num("priority", K::system, sysf::priority),
+    {"system_IPL", K::system, {A(sysf::system_IPL), R, X, X, X, X, R}},
+    {"message_pri", K::system, {A(sysf::message_pri), R, X, X, X, X, R}},
+    {"timeout", K::system, {R, A(sysf::timeout), X, X, X, X, X}},
+    {"tic_nume", K::system, {A(sysf::tic_nume), R, X, X, X, X, X}},
+    {"tic_deno", K::system, {A(sysf::tic_deno), R, X, X, X, X, X}},
+    {"task_pause", K::system, {A(sysf::task_pause), A(sysf::task_pause), X, X, X, X, X}},
+
+    maxd("max_task", maxf::max_task),
+    maxd("max_flag", maxf::max_flag),
+    maxd("max_sem", maxf::max_sem),
+    maxd("max_dtq", maxf::max_dtq),
+    maxd("max_mpf", maxf::max_mpf),
+    maxd("max_cyh", maxf::max_cyh),
+    maxd("max_alh", maxf::max_alh),
+    maxd("max_mpl", maxf::max_mpl),
+    maxd("max_mbx", maxf::max_mbx),
+    maxd("max_vdtq", maxf::max_vdtq),
+
+    num("call_vector_55", K::chgvec, chgf::call_vector_55),
+    num("call_vector_58", K::chgvec, chgf::call_vector_58),
+    num("call_vector_59", K::chgvec, chgf::call_vector_59),
+    num("call_vector_60", K::chgvec, chgf::call_vector_60),
+    num("call_vector_61", K::chgvec, chgf::call_vector_61),
+    num("call_vector_62", K::chgvec, chgf::call_vector_62),
+    num("call_vector_63", K::chgvec, chgf::call_vector_63),
+
+    {"mpu_clock", K::clock, {X, R, X, A(clkf::mpu_clock), X, X, X}},
+    {"timer", K::clock, {R, A(clkf::timer), X, X, R, X, X}},
+    {"IPL", K::clock, {A(clkf::IPL), X, X, X, R, X, X}},
+
+    named("entry_address", K::task, taskf::entry_address),
+    {"stack_size", K::task, {A(taskf::stack_size), A(taskf::common_stack), X, X, X, X, X}},
+    num("priority", K::task, taskf::priority),
+    {"context", K::task, {R, X, A(taskf::context), X, X, X, R}},
+    sym_rd("initial_start", K::task, taskf::initial_start),
+    named("name", K::task, taskf::name),
+    sym_rd("stack_section", K::task, taskf::stack_section),
+    num("exinf", K::task, taskf::exinf),
+
+    named("name", K::flag, flagf::name),
+    sym("wait_queue", K::flag, flagf::wait_queue),
+    sym("wait_multi", K::flag, flagf::wait_multi),
+    sym("clear_attribute", K::flag, flagf::clear_attribute),
+    num("initial_pattern", K::flag, flagf::initial_pattern),
+
+    named("name", K::semaphore, semf::name),
+    num("initial_count", K::semaphore, semf::initial_count),
+    num("max_count", K::semaphore, semf::max_count),
+    sym("wait_queue", K::semaphore, semf::wait_queue),
+
+    named("name", K::mailbox, mbxf::name),
+    sym_rd("wait_queue", K::mailbox, mbxf::wait_queue, R),
+    sym_rd("message_queue", K::mailbox, mbxf::message_queue),
+    num("max_pri", K::mailbox, mbxf::max_pri),
+
+    named("name", K::memorypool, mpff::name),
+    num("num_block", K::memorypool, mpff::num_block),
+    num("siz_block", K::memorypool, mpff::siz_block),
+    sym_rd("section", K::memorypool, mpff::section, R),
+    sym_rd("wait_queue", K::memorypool, mpff::wait_queue, R),
+
+    {"max_memsize", K::variable_memorypool, {A(mplf::max_memsize), X, X, X, X, X, NN}},
+    {"heap_size", K::variable_memorypool, {A(mplf::heap_size), X, X, X, X, X, NN}},
+    {"mpl_section", K::variable_memorypool, {X, A(mplf::mpl_section), X, X, X, X, R}},
+    named("name", K::variable_memorypool, mplf::name),
+
+    num("interval_counter", K::cyclic_hand, cyhf::interval_counter),
+    sym("start", K::cyclic_hand, cyhf::start),
+    named("entry_address", K::cyclic_hand, cyhf::entry_address),
+    named("name", K::cyclic_hand, cyhf::name),
+    sym("phsatr", K::cyclic_hand, cyhf::phsatr),
+    num("phs_counter", K::cyclic_hand, cyhf::phs_counter),
+    num("exinf", K::cyclic_hand, cyhf::exinf),
+
+    // A plain number is the one-part form of a time here.
+    {"name", K::alarm_hand, {X, U(alhf::name), X, X, X, R, NS}},
+    named("entry_address", K::alarm_hand, alhf::entry_address),
+    num("exinf", K::alarm_hand, alhf::exinf),
+
+    named("name", K::dataqueue, dtqf::name),
+    num("buffer_size", K::dataqueue, dtqf::buffer_size),
+    sym_rd("wait_queue", K::dataqueue, dtqf::wait_queue),
+
+    named("name", K::vdataqueue, dtqf::name),
+    num("buffer_size", K::vdataqueue, dtqf::buffer_size),
+    sym_rd("wait_queue", K::vdataqueue, dtqf::wait_queue),
+
+    {"entry_address", K::interrupt_vector, {X, A(vecf::entry_address), X, X, X, X, NS}},
+    {"os_int", K::interrupt_vector, {X, U(vecf::os_int), X, X, X, X, NS}},
+    {"pragma_switch", K::interrupt_vector, {R, U(vecf::pragma_switch), X, X, X, X, IG}},
+};
+
+constexpr int fields_size = sizeof fields / sizeof fields[0];
+static_assert(fields_size + kind_count == 92, "the keyword table has 92 entries");
+
+// First row of each kind in `fields` and one past its last.
+struct Span {
+    int first = 0, last = 0;
+};
+
+constexpr std::array<Span, kind_count> make_spans() {
+    std::array<Span, kind_count> spans{};
+    for (int i = fields_size - 1; i >= 0; --i) {
+        Span& s = spans[static_cast<int>(fields[i].kind)];
+        if (s.last == 0) s.last = i + 1;
+        s.first = i;
+    }
+    return spans;
+}
+constexpr std::array<Span, kind_count> spans = make_spans();
+
+}  // namespace
+
+std::optional<KeywordMatch> find_keyword(std::string_view word, std::optional<Kind> context) {
+    for (int k = 0; k < kind_count; ++k) {
+        if (word == kind_keyword(static_cast<Kind>(k))) return KeywordMatch{true, static_cast<Kind>(k), nullptr};
+    }
+    if (!context) return std::nullopt;
+    const Span& s = spans[static_cast<int>(*context)];
+    for (int i = s.first; i < s.last; ++i) {
+        if (word == fields[i].word) return KeywordMatch{false, *context, &fields[i]};
+    }
+    return std::nullopt;
+}
+
+int field_keyword_count() { return fields_size; }
+const FieldKeyword& field_keyword_at(int i) { return fields[i]; }
+
+}  // namespace ruz

@@ -1,0 +1,153 @@
+#include "reader/scanner.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/diag.h"
+#include "reader/number.h"
+
+namespace ruz {
+
+namespace {
+
+constexpr int eof = -1;
+// The byte that the original tool could not tell from end of input.
+constexpr int byte_ff = 0xFF;
+
+std::string text;         // the whole input
+std::size_t pos = 0;      // next byte of `text`
+std::size_t last_pos = 0; // `pos` before the last get(), for unget()
+bool ended = false;       // end of input has been returned
+
+std::optional<Kind> context;
+bool equals_seen = false;
+
+// One character; a carriage return directly before a line feed is dropped.
+int get() {
+    last_pos = pos;
+    if (pos >= text.size()) return eof;
+    int c = static_cast<unsigned char>(text[pos++]);
+    if (c == '\r' && pos < text.size() && text[pos] == '\n') {
+        ++pos;
+        c = '\n';
+    }
+    return c;
+}
+
+// Puts back the character just read. End of input stays; a 0xFF byte is
+// dropped, as the original tool lost it when putting it back.
+void unget(int c) {
+    if (c != eof && c != byte_ff) pos = last_pos;
+}
+
+bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool starts_word(int c) { return is_letter(c) || c == '_' || c == '$' || c == ','; }
+bool continues_word(int c) { return is_letter(c) || is_digit(c) || c == '_' || c == '(' || c == ')' || c == ','; }
+bool continues_number(int c) { return is_letter(c) || is_digit(c) || c == '.'; }
+
+Token end_token() {
+    ended = true;
+    return Token{};
+}
+
+Token scan_number(int first) {
+    std::string t(1, static_cast<char>(first));
+    int c;
+    while (continues_number(c = get())) t += static_cast<char>(c);
+    unget(c);
+    NumberValue v = number_value(t);
+    if (v.malformed) emit_error(140, 0, 0, "number expression", t);
+    Token tok;
+    tok.kind = v.kind == NumberKind::frequency      ? Tok::frequency
+               : v.kind == NumberKind::milliseconds ? Tok::milliseconds
+                                                    : Tok::number;
+    tok.value = v.value;
+    return tok;
+}
+
+// A word: a keyword, a symbol, or nothing (a stray word, reported).
+std::optional<Token> scan_word(int first) {
+    std::string w(1, static_cast<char>(first));
+    int c;
+    while (continues_word(c = get())) w += static_cast<char>(c);
+    unget(c);
+    Token tok;
+    if (auto m = find_keyword(w, context)) {
+        if (m->definition) {
+            context = m->kind;
+            tok.kind = Tok::definition;
+            tok.def = m->kind;
+        } else {
+            tok.kind = Tok::field;
+            tok.field = m->field;
+        }
+        return tok;
+    }
+    if (equals_seen) {
+        tok.kind = Tok::symbol;
+        tok.value = new_text(std::move(w));
+        return tok;
+    }
+    emit_error(141, 0, 0, "token", w);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void scanner_open(std::FILE* in) {
+    text.clear();
+    pos = last_pos = 0;
+    ended = false;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, n);
+}
+
+Token next_token() {
+    if (ended) return Token{};
+    for (;;) {
+        int c = get();
+        if (c == ' ' || c == '\t') continue;
+        if (c == '/') {
+            int next = get();
+            if (next != '/') {
+                unget(next);
+                return Token{Tok::character, '/'};
+            }
+            while ((c = get()) != '\n') {
+                if (c == eof || c == byte_ff) return end_token();
+            }
+            ++current_line;
+            continue;
+        }
+        if (c == eof || c == byte_ff) return end_token();
+        if (c == '\0') return Token{};
+        if (is_digit(c)) return scan_number(c);
+        if (starts_word(c)) {
+            if (auto tok = scan_word(c)) return *tok;
+            continue;
+        }
+        if (c == '\n') {
+            ++current_line;
+            continue;
+        }
+        if (c == '=') equals_seen = true;
+        if (c == ';') equals_seen = false;
+        return Token{Tok::character, c};
+    }
+}
+
+std::optional<Kind> current_context() { return context; }
+bool after_equals() { return equals_seen; }
+
+void reset_scanner() {
+    context.reset();
+    equals_seen = false;
+    text.clear();
+    text.shrink_to_fit();
+    pos = last_pos = 0;
+    ended = false;
+}
+
+}  // namespace ruz

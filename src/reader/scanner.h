@@ -1,0 +1,41 @@
+// The scanner: turns the text of a configuration file into tokens.
+#pragma once
+#include <cstdio>
+#include <optional>
+
+#include "model/model.h"
+#include "reader/keywords.h"
+
+namespace ruz {
+
+enum class Tok {
+    end,           // end of input (also a NUL byte, or 0xFF where a token would begin)
+    definition,    // a definition keyword; `def` is its kind
+    field,         // a field keyword of the definition being read; `field` is its row
+    symbol,        // any other word after "="; `value` is its text
+    number,        // `value` is the number
+    frequency,     // `value` in Hz
+    milliseconds,  // `value` in microseconds
+    character,     // any other character; `ch` is its byte
+};
+
+struct Token {
+    Tok kind = Tok::end;
+    int ch = 0;
+    Kind def = Kind::system;
+    const FieldKeyword* field = nullptr;
+    Word value = 0;
+};
+
+// Makes `in` the input of next_token. The stream is read to its end at once;
+// tokens are taken from that text one at a time.
+void scanner_open(std::FILE* in);
+Token next_token();
+
+// The state carried from one file to the next: the definition keyword seen
+// last and whether a "=" was read since the last ";".
+std::optional<Kind> current_context();
+bool after_equals();
+void reset_scanner();
+
+}  // namespace ruz
