@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang into fuzz/out/.
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out=fuzz/out
+mkdir -p "$out/obj"
+if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    echo "installing clang and its runtime" >&2
+    apt-get install -y clang libclang-rt-dev >/dev/null
+fi
+flags="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
+objs=""
+for src in $(find src -name '*.cpp' ! -name main.cpp | sort); do
+    obj="$out/obj/$(echo "$src" | tr / _).o"
+    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src -name '*.h' -newer "$obj" | head -n 1)" ]; then
+        clang++ $flags -c "$src" -o "$obj"
+    fi
+    objs="$objs $obj"
+done
+for target in fuzz/fuzz_*.cpp; do
+    name=$(basename "$target" .cpp)
+    clang++ $flags -fsanitize=fuzzer "$target" $objs -o "$out/$name"
+done
+echo "built: $(ls $out | grep fuzz_ | tr '\n' ' ')"
