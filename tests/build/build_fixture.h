@@ -1,0 +1,118 @@
+// In-process fixture for the source scan and the makefile writer: a fresh
+// application directory as the current directory, a small kernel library in
+// LIB950, and the messages captured.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "build/makefile.h"
+#include "build/sources.h"
+#include "driver/diag.h"
+#include "driver/run.h"
+#include "model/defaults.h"
+#include "test_support.h"
+
+namespace ruz::test {
+
+// The library's start-up files and includes, kept tiny.
+inline const char* const lib_crt0 = "; C start-up\n\t.include\tc_sec.inc\t; sections\n\t.end\n";
+inline const char* const lib_start = "; assembler start-up\n\t.include asm_sec.inc\n\t.end\n";
+inline const char* const lib_c_sec = "; C sections\n";
+inline const char* const lib_asm_sec = "; assembler sections\n";
+inline const char* const lib_sys_ram = "; RAM areas\n";
+inline const char* const lib_makefile = "PROGRAM\t=\nSRCS\t=\nLIBS\t=\n\nall: $(PROGRAM).x30\n";
+
+class BuildTest : public ::testing::Test {
+protected:
+    ScratchDir work;  // the application's directory
+    ScratchDir lib;   // the kernel library
+    fs::path previous;
+    char* buffer = nullptr;
+    std::size_t length = 0;
+    std::FILE* captured = nullptr;
+
+    void SetUp() override {
+        reset_run_state();
+        init_model();
+        write_file(lib / "CRT0QX.A77", lib_crt0);
+        write_file(lib / "START.A77", lib_start);
+        write_file(lib / "c_sec.inc", lib_c_sec);
+        write_file(lib / "asm_sec.inc", lib_asm_sec);
+        write_file(lib / "sys_ram.inc", lib_sys_ram);
+        write_file(lib / "makefile.dos", lib_makefile);
+        previous = fs::current_path();
+        fs::current_path(work.path);
+        ::setenv("LIB950", lib.path.c_str(), 1);
+        ::unsetenv("INC950");
+        ::unsetenv("INC");
+        captured = ::open_memstream(&buffer, &length);
+        message_out = captured;
+        current_file_name = "sample.cfg";
+    }
+
+    void TearDown() override {
+        message_out = stdout;
+        std::fclose(captured);
+        std::free(buffer);
+        fs::current_path(previous);
+        ::unsetenv("LIB950");
+        ::unsetenv("INC950");
+        ::unsetenv("INC");
+    }
+
+    std::string messages() {
+        std::fflush(captured);
+        return std::string(buffer, length);
+    }
+
+    void file(const std::string& name, const std::string& text = "") { write_file(work / name, text); }
+    std::string text_of(const std::string& name) { return read_file(work / name); }
+
+    // The scan; returns the status when it ends the run, else 0.
+    int scan(SourceSet& set) {
+        try {
+            scan_sources(set);
+            return 0;
+        } catch (const RunEnd& end) {
+            return end.status;
+        }
+    }
+
+    // The makefile stage as the driver calls it; 0 when it returns.
+    int make() {
+        try {
+            write_makefile();
+            return 0;
+        } catch (const RunEnd& end) {
+            return end.status;
+        }
+    }
+
+    static std::vector<std::string> names(const SourceSet& set) {
+        std::vector<std::string> v;
+        for (const SourceFile& s : set.sources) v.push_back(s.name);
+        return v;
+    }
+
+    void clear_work() {
+        for (const auto& e : fs::directory_iterator(work.path)) fs::remove_all(e.path());
+    }
+
+    // Files of the application directory whose names start with `prefix`.
+    std::vector<std::string> files_starting(const std::string& prefix) {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(work.path)) {
+            std::string n = e.path().filename().string();
+            if (n.rfind(prefix, 0) == 0) v.push_back(n);
+        }
+        return v;
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+}  // namespace ruz::test
