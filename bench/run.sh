@@ -1,0 +1,79 @@
+#!/bin/sh
+# Runs the benchmarks side by side with their peers and prints the ratios
+# and peak memory. Usage: bench/run.sh [build-dir]   (default: build)
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${1:-build}
+ruz=$root/$build/ruz950
+lib=$root/lib950
+work=${BENCH_DIR:-/tmp/ruz950-bench}
+
+need() { command -v "$1" >/dev/null 2>&1; }
+missing=""
+need hyperfine || missing="$missing hyperfine"
+need makedepend || missing="$missing xutils-dev"
+[ -x /usr/bin/time ] || missing="$missing time"
+if [ -n "$missing" ]; then
+    echo "installing:$missing" >&2
+    apt-get install -y $missing >/dev/null
+fi
+[ -x "$ruz" ] || { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build "$build" -j2 --target ruz950 >/dev/null; }
+
+python3 bench/gen_workloads.py "$work"
+export LIB950=$lib
+json=$work/json
+mkdir -p "$json"
+
+# mean time of command in seconds, from hyperfine's JSON export
+mean() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["mean"])' "$@"; }
+ratio() { python3 -c 'import sys; print("%.3f" % (float(sys.argv[1]) / float(sys.argv[2])))' "$1" "$2"; }
+peak() { /usr/bin/time -v sh -c "$1" 2>&1 >/dev/null | awk -F: '/Maximum resident/ {gsub(/ /,"",$2); print $2 " kB"}'; }
+
+# W1: the largest configuration against a copy of as many bytes.
+cd "$work/w1"
+"$ruz" -s big >/dev/null
+in_bytes=$(cat "$lib/default.cfg" big.cfg "$lib/version" "$lib/kernel_sysint.h" "$lib/qx950.inc" "$lib/sys_ram.inc" | wc -c)
+out_bytes=$(cat sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h | wc -c)
+size=$in_bytes; [ "$out_bytes" -gt "$size" ] && size=$out_bytes
+head -c "$size" /dev/zero > floor.bin
+hyperfine -N -w 3 -r 30 --export-json "$json/w1.json" "$ruz -s big" "cat floor.bin" -o null >/dev/null 2>&1 ||
+    hyperfine -w 3 -r 30 --export-json "$json/w1.json" "$ruz -s big" "cat floor.bin > /dev/null" >/dev/null
+w1=$(mean "$json/w1.json" 0); w1f=$(mean "$json/w1.json" 1)
+echo "W1  ruz950 $(printf %.4f "$w1") s, copy floor $(printf %.4f "$w1f") s, ratio $(ratio "$w1" "$w1f") (target <= 3); in $in_bytes B, out $out_bytes B; peak $(peak "$ruz -s big")"
+
+# W2: a realistic tree against makedepend and one read of every file.
+cd "$work/w2"
+export INC950="$work/w2/inc1;$work/w2/inc2"
+: > deps.mk
+hyperfine -w 2 -r 10 --export-json "$json/w2.json" \
+    "$ruz -s -m sample > /dev/null" \
+    "makedepend -Y -f deps.mk -Iinc1 -Iinc2 -- -- *.c 2>/dev/null" \
+    "cat *.c *.h inc1/*.h inc2/*.h > /dev/null" >/dev/null
+w2=$(mean "$json/w2.json" 0); w2m=$(mean "$json/w2.json" 1); w2f=$(mean "$json/w2.json" 2)
+echo "W2  ruz950 $(printf %.4f "$w2") s, makedepend $(printf %.4f "$w2m") s, ratio $(ratio "$w2" "$w2m") (target <= 0.8); read floor $(printf %.4f "$w2f") s; peak $(peak "$ruz -s -m sample")"
+
+cd "$work/w2big"
+export INC950="$work/w2big/inc1;$work/w2big/inc2"
+if "$ruz" -s -m sample >/dev/null; then r=ok; else r="failed ($?)"; fi
+: > deps.mk
+if makedepend -Y -f deps.mk -Iinc1 -Iinc2 -- -- *.c >/dev/null 2>&1; then m=ok; else m="gave up ($?)"; fi
+echo "W2  5000 sources: ruz950 $r, makedepend $m"
+
+# W2g: a small tree against gcc -MM.
+cd "$work/w2g"
+export INC950="$work/w2g/inc1;$work/w2g/inc2"
+hyperfine -w 1 -r 5 --export-json "$json/w2g.json" \
+    "$ruz -s -m sample > /dev/null" "gcc -MM -Iinc1 -Iinc2 *.c > /dev/null" >/dev/null
+a=$(mean "$json/w2g.json" 0); b=$(mean "$json/w2g.json" 1)
+echo "W2g ruz950 $(printf %.4f "$a") s, gcc -MM $(printf %.4f "$b") s, ratio $(ratio "$a" "$b") (target <= 0.01)"
+
+# W3: the pathological tree at two sizes; time per byte of makefile should stay flat.
+unset INC950
+for n in 50 100; do
+    cd "$work/w3_$n"
+    hyperfine -w 1 -r 5 --export-json "$json/w3_$n.json" "$ruz -s -m sample > /dev/null" >/dev/null
+    t=$(mean "$json/w3_$n.json" 0)
+    bytes=$(wc -c < makefile)
+    echo "W3  $n sources: $(printf %.4f "$t") s, makefile $bytes B, $(python3 -c "print('%.2f' % (float('$t') * 1e9 / $bytes))") ns/B"
+done
