@@ -1,0 +1,326 @@
+// The makefile writer: template choice, the rewritten variables, the
+// dependency section, the start-up check and the temporary file.
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "build_fixture.h"
+
+namespace ruz::test {
+namespace {
+
+using MakefileTest = BuildTest;
+
+std::string lowered(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// main.c alone: CRT0QX.A77 is copied and brings c_sec.inc along.
+const std::string main_rules =
+    "####\n"
+    "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+    "main.r77: main.c\n";
+
+TEST_F(MakefileTest, TemplateLinesForOneCSource) {
+    const std::string ys(600, 'y');
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"PROGRAM with a value is kept", "PROGRAM\t=\tmyapp\n", "PROGRAM\t=\tmyapp\n"},
+        {"empty PROGRAM gets the configuration's name", "PROGRAM = \t \n", "PROGRAM = sample\n"},
+        {"other variables and their continuations are copied",
+         "MY_VAR = 1\nCFLAGS = -O \\\n\t-g\nall: x\n", "MY_VAR = 1\nCFLAGS = -O \\\n\t-g\nall: x\n"},
+        {"#### with a blank is no marker", "A = 1\n#### \nB = 2\n####\nold: rule\n", "A = 1\n#### \nB = 2\n"},
+        {"#### without a line end is no marker", "A = 1\n####", "A = 1\n####"},
+        {"old continuation lines are dropped", "HDRS = a \\\n b \\\n c\nNEXT = 1\n", "HDRS = c_sec.inc\nNEXT = 1\n"},
+        {"dropping reads a continued ####", "SRCS = a \\\n####\nB = 1\n",
+         "SRCS = crt0qx.a77 \\\n\t\tmain.c\nB = 1\n"},
+        {"OBJS takes all, OBJS0 none", "OBJS = \nOBJS0\t= old.r77\nOBJSX = \n",
+         "OBJS = crt0qx.r77 \\\n\t\tmain.r77\nOBJS0\t= \nOBJSX = crt0qx.r77 \\\n\t\tmain.r77\n"},
+        {"head keeps blanks before the =", "  LIBS  =  old\n", "  LIBS  = qx950,kc950lib,c950qx\n"},
+        {"empty header set", "EXTHDRS =\n", "EXTHDRS = \n"},
+        {"MSGFLAG is emptied", "MSGFLAG=-ms \\\n\t-x\n", "MSGFLAG= \n"},
+        {"not an assignment", "=x\nOBJS1 x = 1\nPROGRAM: x=1\n", "=x\nOBJS1 x = 1\nPROGRAM: x=1\n"},
+        {"continuation at the end of the template", "CFLAGS = a \\\n", "CFLAGS = a \\\n"},
+        {"a line is read 511 characters at a time", "SRCS = " + ys + "\n",
+         "SRCS = crt0qx.a77 \\\n\t\tmain.c\n" + std::string(96, 'y') + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_work();
+        file("main.c");
+        file("makefile", c.in);
+        current_file_name = "Sample.CFG";
+        ASSERT_EQ(0, make());
+        EXPECT_EQ(c.out + main_rules, text_of("makefile"));
+    }
+    EXPECT_EQ("", messages());
+}
+
+TEST_F(MakefileTest, SevenSourcesWithHeaders) {
+    ScratchDir inc;
+    write_file(inc / "sys.h", "");
+    ::setenv("INC950", inc.path.c_str(), 1);
+    file("main.c", "#include \"app.h\"\n");
+    file("app.h", "#include <sys.h>\n");
+    for (const char* n : {"a.c", "b.c", "c.c", "D.C", "e.c"}) file(n);
+    file("makefile",
+         "# application\n"
+         "PROGRAM =\n"
+         "CC\t= kc950\n"
+         "CFLAGS = -O \\\n"
+         "\t-g\n"
+         "MY_VAR = 1\n"
+         "EXTHDRS\t= old.h\n"
+         "HDRS =\n"
+         "OBJS1\t=\tx.r77\n"
+         "OBJS2 =\n"
+         "OBJS3 =\n"
+         "SRCS = a.c \\\n"
+         "\tb.c\n"
+         "LIBS = x\n"
+         "MSGFLAG = -ms\n"
+         "\n"
+         "all: $(PROGRAM).x30\n"
+         "####\n"
+         "old.r77: old.c\n");
+    current_file_name = "Sample.CFG";
+    ASSERT_EQ(0, make());
+    const std::string sys = lowered((inc / "sys.h").string());
+    EXPECT_EQ(
+        "# application\n"
+        "PROGRAM = sample\n"
+        "CC\t= kc950\n"
+        "CFLAGS = -O \\\n"
+        "\t-g\n"
+        "MY_VAR = 1\n"
+        "EXTHDRS\t= " + sys + "\n"
+        "HDRS = app.h \\\n\t\tc_sec.inc\n"
+        "OBJS1\t= crt0qx.r77 \\\n\t\ta.r77 \\\n\t\tb.r77 \\\n\t\tc.r77 \\\n\t\td.r77\n"
+        "OBJS2 = e.r77 \\\n\t\tmain.r77\n"
+        "OBJS3 = \n"
+        "SRCS = crt0qx.a77 \\\n\t\ta.c \\\n\t\tb.c \\\n\t\tc.c \\\n\t\td.c \\\n\t\te.c \\\n\t\tmain.c\n"
+        "LIBS = qx950,kc950lib,c950qx\n"
+        "MSGFLAG = \n"
+        "\n"
+        "all: $(PROGRAM).x30\n"
+        "####\n"
+        "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+        "a.r77: a.c\n"
+        "b.r77: b.c\n"
+        "c.r77: c.c\n"
+        "d.r77: d.c\n"
+        "e.r77: e.c\n"
+        "main.r77: main.c \\\n\tapp.h \\\n\t" + sys + "\n",
+        text_of("makefile"));
+    EXPECT_EQ("", messages());
+    EXPECT_TRUE(files_starting("mkmf").empty());
+}
+
+TEST_F(MakefileTest, ProgramNameFromTheConfigurationFile) {
+    struct Case {
+        const char* config;
+        const char* program;
+        const char* normalised;
+    } cases[] = {
+        {"Sample.CFG", "sample", "sample.cfg"},
+        {"Dir\\Sample.cfg", "dir/sample", "dir/sample.cfg"},
+        {"My.Dir\\App", "my.dir/app", "my.dir/app"},
+        {"a.b.cfg", "a.b", "a.b.cfg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        clear_work();
+        file("main.c");
+        file("makefile", "PROGRAM\t=\n####\n");
+        current_file_name = c.config;
+        ASSERT_EQ(0, make());
+        EXPECT_EQ(std::string("PROGRAM\t= ") + c.program + "\n" + main_rules, text_of("makefile"));
+        EXPECT_EQ(c.normalised, current_file_name);
+    }
+}
+
+TEST_F(MakefileTest, AssemblerApplication) {
+    file("app.a77");
+    file("Start.A77");
+    file("makefile", "LIBS =\nSRCS =\n");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ(
+        "LIBS = qx950\n"
+        "SRCS = start.a77 \\\n\t\tapp.a77\n"
+        "####\n"
+        "start.r77: start.a77\n"
+        "app.r77: app.a77\n",
+        text_of("makefile"));
+}
+
+TEST_F(MakefileTest, WithoutObjsOrSrcsTheStartupFileIsNotChecked) {
+    file("a.c");
+    file("start.a77");
+    file("makefile", "LIBS =\n");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ(
+        "LIBS = qx950,kc950lib,c950qx\n"
+        "####\n"
+        "a.r77: a.c\n"
+        "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+        "start.r77: start.a77\n",
+        text_of("makefile"));
+}
+
+TEST_F(MakefileTest, WrongStartupFileIsError170AndKeepsTheMakefile) {
+    struct Case {
+        std::vector<const char*> files;
+        const char* message;
+    } cases[] = {
+        {{"main.c", "start.a77"}, "ruz950 Error : bad start-up-file (start.a77)\n"},
+        {{"app.a77", "CRT0QX.a77"}, "ruz950 Error : bad start-up-file (crt0qx.a77)\n"},
+    };
+    const std::string old = "OBJS1 = old.r77\nSRCS = old.c\n####\nold.r77: old.c\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        reset_run_state();
+        clear_work();
+        for (const char* f : c.files) file(f);
+        file("makefile", old);
+        std::fflush(captured);
+        std::size_t before = length;
+        EXPECT_EQ(170, make());
+        EXPECT_EQ(c.message, messages().substr(before));
+        EXPECT_EQ(old, text_of("makefile"));
+        EXPECT_TRUE(files_starting("mkmf").empty());
+    }
+}
+
+TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
+    file("main.c");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ(
+        "PROGRAM\t= sample\n"
+        "SRCS\t= crt0qx.a77 \\\n\t\tmain.c\n"
+        "LIBS\t= qx950,kc950lib,c950qx\n"
+        "\n"
+        "all: $(PROGRAM).x30\n" +
+            main_rules,
+        text_of("makefile"));
+
+    file("util.c", "#include \"U.h\"\n");
+    file("U.h");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ(
+        "PROGRAM\t= sample\n"
+        "SRCS\t= crt0qx.a77 \\\n\t\tmain.c \\\n\t\tutil.c\n"
+        "LIBS\t= qx950,kc950lib,c950qx\n"
+        "\n"
+        "all: $(PROGRAM).x30\n" +
+            main_rules + "util.r77: util.c \\\n\tu.h\n",
+        text_of("makefile"));
+    EXPECT_FALSE(fs::exists(work / "Makefile"));
+}
+
+TEST_F(MakefileTest, TemplateChoice) {
+    file("main.c");
+    file("Makefile", "LIBS =\n");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ("LIBS = qx950,kc950lib,c950qx\n" + main_rules, text_of("Makefile"));
+    EXPECT_FALSE(fs::exists(work / "makefile"));
+
+    file("Makefile", "MSGFLAG = x\n");
+    file("makefile", "LIBS =\n");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ("LIBS = qx950,kc950lib,c950qx\n" + main_rules, text_of("makefile"));
+    EXPECT_EQ("MSGFLAG = x\n", text_of("Makefile"));
+}
+
+TEST_F(MakefileTest, NoTemplateIsFatal133) {
+    fs::remove(lib / "makefile.dos");
+    file("main.c");
+    EXPECT_EQ(133, make());
+    EXPECT_EQ("ruz950 Error : can't open <makefile.dos>\n", messages());
+    EXPECT_FALSE(fs::exists(work / "makefile"));
+}
+
+TEST_F(MakefileTest, TemporaryFileTakesTheFirstFreeName) {
+    file("main.c");
+    fs::create_directory(work / "mkmf1114");
+    ASSERT_EQ(0, make());
+    EXPECT_EQ((Strings{"mkmf1114"}), files_starting("mkmf"));
+    EXPECT_TRUE(fs::exists(work / "makefile"));
+
+    for (int n = 1115; n <= 1123; ++n) fs::create_directory(work / ("mkmf" + std::to_string(n)));
+    fs::remove(work / "makefile");
+    EXPECT_EQ(132, make());
+    EXPECT_EQ("ruz950 Error : can't write open <mkmf1123>\n", messages());
+    EXPECT_FALSE(fs::exists(work / "makefile"));
+}
+
+TEST_F(MakefileTest, ScanErrorsEndTheRunBeforeAnyMakefileWork) {
+    file("start.a77");
+    file("app.a77", "\t.include missing.inc\n");
+    EXPECT_EQ(180, make());
+    EXPECT_EQ("ruz950 Error : app.a77[line 1]: can't find missing.inc\n", messages());
+    EXPECT_FALSE(fs::exists(work / "makefile"));
+    EXPECT_TRUE(files_starting("mkmf").empty());
+}
+
+// SIGINT while the template is read: the child blocks reading a template
+// that is a pipe, with the temporary file created and the handler in place.
+TEST_F(MakefileTest, InterruptRemovesTheTemporaryFile) {
+    file("main.c");
+    ASSERT_EQ(0, ::mkfifo("makefile", 0600));
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        message_out = std::fopen("/dev/null", "w");
+        int status = 0;
+        try {
+            write_makefile();
+        } catch (const RunEnd& end) {
+            status = end.status;
+        }
+        ::_exit(status == 0 ? 0 : 1);
+    }
+    struct Reaper {  // never leaves the child behind when an assertion fails
+        pid_t pid;
+        ~Reaper() {
+            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{child};
+    int writer = ::open("makefile", O_WRONLY);  // lets the child's open go on
+    ASSERT_GE(writer, 0);
+    auto handler_installed = [&] {
+        std::ifstream st("/proc/" + std::to_string(child) + "/status");
+        std::string line;
+        while (std::getline(st, line))
+            if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) & (1ULL << (SIGINT - 1))) != 0;
+        return false;
+    };
+    bool ready = false;
+    for (int i = 0; i < 2000 && !ready; ++i) {  // waits for the child, asserts nothing about time
+        ready = fs::exists(work / "mkmf1114") && handler_installed();
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(ready);
+    ::kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    reaper.pid = 0;
+    ::close(writer);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(255, WEXITSTATUS(status));
+    EXPECT_FALSE(fs::exists(work / "mkmf1114"));
+}
+
+}  // namespace
+}  // namespace ruz::test
