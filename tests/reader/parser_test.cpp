@@ -83,12 +83,10 @@ TEST_F(GrammarTest, SyntaxErrorsAtTheTokenThatDoesNotFit) {
         {"flag[] { name = task; };", 1},                // a definition keyword as value
     };
     for (const auto& [text, line] : cases) {
-        SetUp();
+        restart();
         EXPECT_EQ(parse_user(text), 1) << text;
         EXPECT_EQ(messages(), error("syntax error", line)) << text;
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(GrammarTest, FieldKeywordOfAnotherKindIsAStrayWord) {
@@ -179,14 +177,12 @@ TEST_F(GrammarTest, DefinitionsInAnyOrderWithLoneSemicolons) {
 // parse with its overflow message; the program's own stack is not at risk.
 TEST_F(GrammarTest, DeepNestingOverflowsTheParserStack) {
     for (const char* open : {"(", "-", "1+("}) {
-        SetUp();
+        restart();
         std::string text = "task[] { exinf = ";
         for (int i = 0; i < 100000; ++i) text += open;
         EXPECT_EQ(parse(text + "1; };"), 1) << open;
         EXPECT_EQ(messages(), error("yacc stack overflow", 1)) << open;
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(GrammarTest, NestingWithinTheBoundIsAccepted) {

@@ -32,6 +32,12 @@ protected:
         std::free(buffer_);
     }
 
+    // A fresh run state, model and message capture within one test.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+
     // Parses `text` as the default file (default_mode as set) and returns
     // parse_file's result, or nullopt when the run ended (`ended` holds its status).
     std::optional<int> parse(const std::string& text) {
