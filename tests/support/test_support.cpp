@@ -35,14 +35,15 @@ std::string shell_quote(const std::string& s) {
 }
 }  // namespace
 
-RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
-                  const std::map<std::string, std::string>& env) {
+namespace {
+RunResult run_command(const fs::path& dir, const std::vector<std::string>& args,
+                      const std::map<std::string, std::string>& env, const std::string& prefix) {
     std::string cmd = "cd " + shell_quote(dir.string()) + " && env -u LIB950 -u INC950 -u INC";
     for (const auto& [k, v] : env) {
         if (v.empty()) cmd += " -u " + k;
         else cmd += " " + shell_quote(k + "=" + v);
     }
-    cmd += " " + shell_quote(RUZ950_BIN);
+    cmd += prefix + " " + shell_quote(RUZ950_BIN);
     for (const auto& a : args) cmd += " " + shell_quote(a);
     cmd += " 2>&1";
     RunResult r;
@@ -54,6 +55,18 @@ RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
     int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+}  // namespace
+
+RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& env) {
+    return run_command(dir, args, env, "");
+}
+
+RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::string>& args,
+                               const std::map<std::string, std::string>& env) {
+    std::string prefix = ::geteuid() == 0 ? " setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    return run_command(dir, args, env, prefix);
 }
 
 std::string read_file(const fs::path& p) {

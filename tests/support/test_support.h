@@ -29,6 +29,10 @@ struct RunResult {
 // empty value unsets the variable). LIB950 is unset unless `env` names it.
 RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
                   const std::map<std::string, std::string>& env = {});
+// The same, as an unprivileged user when the tests run as root, so that file
+// permissions take effect (the scratch directory is then not writable).
+RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::string>& args,
+                               const std::map<std::string, std::string>& env = {});
 
 std::string read_file(const fs::path& p);
 void write_file(const fs::path& p, const std::string& text);
