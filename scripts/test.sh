@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds ruz950 and runs every test: the normal build, then the same suite
-# under the address and undefined-behaviour sanitizers.
+# Builds ruz950 and runs every test: the normal build, the same suite under
+# the address and undefined-behaviour sanitizers, then each fuzz target for a
+# short time.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -12,3 +13,6 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# Each fuzz target for a short bounded time from its seed corpus; a finding fails.
+fuzz/run.sh "${FUZZ_SECONDS:-30}"
