@@ -17,7 +17,7 @@ bool vector_number_valid(Word n) { return n <= 255 && !(n >= 64 && n <= 246); }
 
 void refuse_statement() { emit_error(138, 0, 0, "syntax error"); }
 
-void field_statement(const FieldKeyword& keyword, Form form, FieldValue value) {
+void run_field_statement(const FieldKeyword& keyword, Form form, FieldValue value) {
     const FormRule& rule = keyword.forms[form];
     const bool user_file = !model.default_mode;
     switch (rule.effect) {

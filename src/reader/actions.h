@@ -8,7 +8,7 @@
 namespace ruz {
 
 // `field = value;` in the form `form`.
-void field_statement(const FieldKeyword& keyword, Form form, FieldValue value);
+void run_field_statement(const FieldKeyword& keyword, Form form, FieldValue value);
 
 // The close of a block of `system`, `maxdefine`, `chg_service_call_vector`
 // or `clock` that named at least one field.

@@ -130,7 +130,8 @@ void reduce(std::vector<Item>& st, int prec) {
     }
 }
 
-// expression, ending at the first token that cannot continue it.
+// expression -> NUMBER | "-" expression | expression op expression | "(" expression ")"
+// Ends at the first token that cannot continue it.
 Word expression(std::size_t depth) {
     std::vector<Item> st;
     int open = 0;
@@ -177,7 +178,8 @@ Word expression(std::size_t depth) {
     }
 }
 
-// time_value; its value is used only to be checked, as no field keeps a time.
+// time_value -> expression [ ":" expression [ ":" expression ] ]
+// Only checked: the one field that takes a time refuses it.
 void time_value(std::size_t depth) {
     Word part[3];
     int n = 0;
@@ -205,7 +207,7 @@ void time_value(std::size_t depth) {
 
 // ---- statements ----
 
-// SYMBOL { SYMBOL }: several symbols are joined into one text.
+// symbol_list -> SYMBOL { SYMBOL }; several symbols are joined into one text.
 FieldValue symbol_list() {
     Word first = peek().value;
     take();
@@ -218,6 +220,7 @@ FieldValue symbol_list() {
     return {new_text(std::move(joined)), true};
 }
 
+// field_statement -> FIELD "=" value ";"
 void field_statement(Kind kind, std::size_t depth) {
     const FieldKeyword& kw = *peek().field;
     if (kw.kind != kind) syntax_error();
@@ -254,7 +257,7 @@ void field_statement(Kind kind, std::size_t depth) {
         syntax_error();
     }
     expect(';');
-    ruz::field_statement(kw, form, value);
+    run_field_statement(kw, form, value);
 }
 
 // { field_statement } "}" ";" — true when the block named any field.
@@ -270,6 +273,7 @@ bool block_body(Kind kind, std::size_t depth) {
     return any;
 }
 
+// numbered_kind "[" [ expression ] "]" "{" { field_statement } "}" ";"
 void numbered_definition(Kind kind) {
     expect('[');
     Word id = 0;
@@ -284,6 +288,7 @@ void numbered_definition(Kind kind) {
     else empty_numbered_block(kind, id);
 }
 
+// "interrupt_vector" "[" expression "]" ( "{" { field_statement } "}" | "=" [ SYMBOL | expression ] ) ";"
 void vector_definition() {
     expect('[');
     if (is_char(peek(), ']')) emit_error(162, 1, 0, "vector number");
@@ -302,6 +307,7 @@ void vector_definition() {
     else refuse_statement();
 }
 
+// definition -> DEFINITION_KEYWORD ...
 void definition() {
     const Kind kind = peek().def;
     take();
