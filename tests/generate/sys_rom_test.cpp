@@ -73,6 +73,12 @@ TEST_F(SysRomTest, MissingVersionFileIsFatal134) {
     EXPECT_EQ(file.find("qx_version"), std::string::npos);
 }
 
+TEST_F(SysRomTest, OutputThatCannotBeCreatedIsError132) {
+    fs::create_directory(work / "sys_rom.inc");
+    EXPECT_EQ(generate(), 132);
+    EXPECT_EQ(messages(), "ruz950 Error : can't write open <sys_rom.inc>\n");
+}
+
 TEST_F(SysRomTest, ObjectCountsUseCapacities) {
     model.system.values[sysf::priority] = 10;
     model.system.values[sysf::message_pri] = 3;
