@@ -272,9 +272,10 @@ void write_makefile() {
     if (!text) emit_error(133, 1, 0, name);
     FilePtr out(std::fopen(output_name, "w"));
     if (!out) emit_error(132, 1, 0, output_name);
-    int c;
-    while ((c = std::getc(text.get())) != EOF)
-        if (std::putc(c, out.get()) == EOF) emit_error(132, 1, 0, output_name);
+    char block[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, text.get())) > 0)
+        if (std::fwrite(block, 1, n, out.get()) != n) emit_error(132, 1, 0, output_name);
     text.reset();
     if (std::fclose(out.release()) != 0) emit_error(132, 1, 0, output_name);
     ::unlink(name);
