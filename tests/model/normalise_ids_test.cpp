@@ -47,6 +47,12 @@ const IdCase id_cases[] = {
      {0, 1},
      {1, 3},
      "ruz950 Error : too big task's ID number --> <3>" + pos + "ruz950 Error : task[2] not defined" + pos},
+    {"too big and duplicate reported position by position",
+     {0, 5, 2, 2},
+     {0, 2, 1, 3},
+     {1, 2, 5, 2},
+     "ruz950 Error : too big task's ID number --> <5>" + pos + "ruz950 Error : double definition task[2]" + pos +
+         "ruz950 Error : task[3] not defined" + pos + "ruz950 Error : task[4] not defined" + pos},
     {"empty list", {}, {}, {}, ""},
 };
 
