@@ -1,8 +1,12 @@
 // kernel_sysint.h: the service-call interface header, copied from the
 // library's template with the service-call pragmas pointed at the vectors
 // that the configuration assigns.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "driver/diag.h"
@@ -57,19 +61,14 @@ std::size_t skip_blanks(const std::string& s, std::size_t i) {
     return i;
 }
 
-// Splits the template into the pieces that are copied one by one: each ends
-// after its line end or after max_piece characters, whichever comes first.
-std::vector<std::string> split_pieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find('\n', i);
-        std::size_t len = end == std::string::npos ? text.size() - i : end + 1 - i;
-        if (len > max_piece) len = max_piece;
-        pieces.push_back(text.substr(i, len));
-        i += len;
-    }
-    return pieces;
+// The length of the piece of the template that starts at `i`: it ends after
+// its line end or after max_piece characters, whichever comes first. The
+// search for the line end looks no further than the piece can reach, so a
+// huge line without line ends costs no more than a short one.
+std::size_t piece_length(const std::string& text, std::size_t i) {
+    const std::size_t reach = std::min(text.size() - i, max_piece);
+    const void* end = std::memchr(text.data() + i, '\n', reach);
+    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - (text.data() + i)) + 1 : reach;
 }
 
 std::string read_all(std::FILE* f) {
@@ -110,9 +109,14 @@ void write_kernel_sysint() {
     std::string text;
     if (found) text = read_all(in.get());
     in.reset();
-    std::remove(output_name);
+    // Only a file of that name goes; a directory of that name is left alone
+    // (creating the output then fails).
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(output_name, ec))) std::remove(output_name);
     if (!found) emit_error(133, 1, 0, output_name);
 
+    // Unlike the other generators' files, what to report when this one
+    // cannot be created is ours to choose: the same fatal error 132.
     FilePtr f = create_output(output_name);
     std::FILE* o = f.get();
 
@@ -129,9 +133,11 @@ void write_kernel_sysint() {
     out(o, "#define __%s_KERNEL_SYSINT_H\n\n", product_tag);
 
     const std::vector<ServiceCall> table = service_calls();
-    for (const std::string& piece : split_pieces(text)) {
-        std::string line = rewrite_service_call_line(piece, table);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = piece_length(text, i);
+        std::string line = rewrite_service_call_line(text.substr(i, len), table);
         std::fwrite(line.data(), 1, line.size(), o);
+        i += len;
     }
 
     out(o, "\n#endif //__%s_KERNEL_SYSINT_H\n", product_tag);

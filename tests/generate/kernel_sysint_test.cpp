@@ -220,6 +220,23 @@ TEST_F(SysintTest, CurrentDirectoryAsLibraryDirectoryKeepsTheTemplateText) {
     EXPECT_EQ(body(output()), "#pragma QXCALL 40 name\n");
 }
 
+TEST_F(SysintTest, AnEmptyDirectoryOfTheOutputNameIsNotDeleted) {
+    write_file(lib / "kernel_sysint.h", "x\n");
+    fs::create_directory(work / "kernel_sysint.h");
+    EXPECT_EQ(generate(), 132);
+    EXPECT_TRUE(fs::is_directory(work / "kernel_sysint.h"));
+}
+
+// A template line far longer than a piece is cut into pieces of 254
+// characters, the last one holding the rest and the line end.
+TEST_F(SysintTest, VeryLongLineIsCopiedWhole) {
+    set_call(chgf::call_vector_63, 40);
+    const std::string tail(300000, 'q');
+    write_file(lib / "kernel_sysint.h", "#pragma QXCALL 63 " + tail + "\n#pragma QXCALL 63 x\n");
+    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(body(output()), "#pragma QXCALL 40 " + tail + "\n#pragma QXCALL 40 x\n");
+}
+
 TEST_F(SysintTest, OutputThatCannotBeCreatedIsError132) {
     write_file(lib / "kernel_sysint.h", "x\n");
     // A non-empty directory of that name can be neither deleted nor opened.
