@@ -13,8 +13,11 @@
 // expression    -> NUMBER | "-" expression | expression op expression | "(" expression ")"
 //
 // Statement actions run once the closing ";" has been read and before the
-// next token is asked for. An operator is applied once the token after its
-// right operand has been read, as a table-driven parser reduces.
+// next token is asked for. As in a table-driven parser, a negation and a
+// "*", "/" or "%" are applied as soon as their right operand is complete (no
+// later token can bind tighter, so no lookahead is needed; a zero divide
+// shows the line of that operand's last token), while "+" and "-" wait for
+// the token after their right operand.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -145,6 +148,7 @@ Word expression(std::size_t depth) {
         const Token& t = peek();
         if (t.kind == Tok::number) {
             push(Item{Item::value, 0, t.value});
+            reduce(st, 2);
         } else if (is_char(t, '(')) {
             push(Item{Item::open, 0, 0});
             ++open;
@@ -170,6 +174,7 @@ Word expression(std::size_t depth) {
                 st.back() = Item{Item::value, 0, v};
                 --open;
                 take();
+                reduce(st, 2);
                 continue;
             }
             if (open > 0) syntax_error();

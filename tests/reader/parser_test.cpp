@@ -37,11 +37,27 @@ TEST_F(ExpressionTest, PrecedenceAssociativityAndUnsignedArithmetic) {
     EXPECT_EQ(messages(), "");
 }
 
-TEST_F(ExpressionTest, ZeroDivideGivesTheLeftOperandAtTheLineOfTheNextToken) {
-    EXPECT_EQ(eval("7/0\n"), 7u);
-    EXPECT_EQ(eval("7%0"), 7u);
-    EXPECT_EQ(eval("7/\n0\n*\n2"), 14u);
-    EXPECT_EQ(messages(), error("zero divide error", 2) + error("zero divide error", 1) + error("zero divide error", 3));
+// A division needs no token after its right operand (nothing binds tighter),
+// so a zero divide shows the line of the operand's last token.
+TEST_F(ExpressionTest, ZeroDivideGivesTheLeftOperandAtTheLineOfTheRightOperand) {
+    const std::pair<const char*, Word> cases[] = {
+        {"7/0\n", 7},              // line 1, not the ";" on line 2
+        {"7%0", 7},                 // line 1
+        {"7/\n0\n*\n2", 14},        // line 2: the 0, not the "*" after it
+        {"7/(\n0\n)\n", 7},         // line 3: the ")"
+        {"1+\n-7\n%\n-\n0\n", 4294967290u},  // line 5; (-7)%(-0) = -7, plus 1
+    };
+    for (const auto& [expr, value] : cases) EXPECT_EQ(eval(expr), value) << expr;
+    EXPECT_EQ(messages(), error("zero divide error", 1) + error("zero divide error", 1) +
+                              error("zero divide error", 2) + error("zero divide error", 3) +
+                              error("zero divide error", 5));
+}
+
+TEST_F(ExpressionTest, ZeroDivideInBracketsComesBeforeTheNextTokensMessages) {
+    EXPECT_EQ(parse_user("task[7/\n0\n] { exinf = 1; };"), 0);
+    EXPECT_EQ(parse_user("task[] { exinf = 7/0\n12abc; };"), 1);
+    EXPECT_EQ(messages(), error("zero divide error", 2) + error("zero divide error", 1) +
+                              error("illegal number expression --> <12abc>", 2) + error("syntax error", 2));
 }
 
 TEST_F(ExpressionTest, UnaryPlusIsASyntaxError) {
