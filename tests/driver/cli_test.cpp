@@ -70,7 +70,7 @@ TEST_F(Cli, FileNameFormation) {
         {"sample", "sample.cfg"},       {"SAMPLE.Cfg", "SAMPLE.Cfg"}, {"a.b/sample", "a.b/sample.cfg"},
         {"sample.txt", "sample.txt.cfg"}, {"x.CFG", "x.CFG"},
     };
-    write_file(dir / "default.cfg", "");
+    fs::copy_file(shipped_library() / "default.cfg", lib / "default.cfg");
     for (const auto& c : cases) {
         auto r = run({"-s", c.arg});
         EXPECT_EQ(r.output, "ruz950 Error : can't open configuration file <" + c.name + ">\n") << c.arg;
@@ -79,7 +79,7 @@ TEST_F(Cli, FileNameFormation) {
 }
 
 TEST_F(Cli, OptionsThatRunOn) {
-    write_file(dir / "default.cfg", "");
+    fs::copy_file(shipped_library() / "default.cfg", lib / "default.cfg");
     const std::string missing = "ruz950 Error : can't open configuration file <f.cfg>\n";
     struct Case {
         std::vector<std::string> args;
@@ -99,16 +99,16 @@ TEST_F(Cli, OptionsThatRunOn) {
     };
     for (const auto& c : cases) {
         auto r = run(c.args);
-        EXPECT_EQ(r.output, c.output) << c.args[1];
-        EXPECT_EQ(r.status, 136) << c.args[1];
+        EXPECT_EQ(r.output, c.output) << c.args.front();
+        EXPECT_EQ(r.status, 136) << c.args.front();
     }
 }
 
-TEST_F(Cli, LetterDActsAsSAfterError129) {
-    write_file(dir / "default.cfg", "");
+TEST_F(Cli, LetterDActsAsSAndStopsWith129AfterTheDefaultFile) {
+    fs::copy_file(shipped_library() / "default.cfg", lib / "default.cfg");
     auto r = run({"-D", "f"});
-    EXPECT_EQ(r.output, "ruz950 Error : illegal option --> <D>\nruz950 Error : can't open configuration file <f.cfg>\n");
-    EXPECT_EQ(r.status, 136);
+    EXPECT_EQ(r.output, "ruz950 Error : illegal option --> <D>\n");
+    EXPECT_EQ(r.status, 129);
 }
 
 TEST_F(Cli, LetterRStopsWith129AfterTheDefaultFile) {
