@@ -134,6 +134,18 @@ TEST_F(AssignTest, NumericStackSizeClearsTheDefaultsCommonStack) {
     EXPECT_EQ(messages(), "");
 }
 
+// The numeric form clears the default's shared stack even when its value is
+// refused: the field counts as given all the same.
+TEST_F(AssignTest, RefusedNumericStackSizeStillClearsTheDefaultsCommonStack) {
+    EXPECT_EQ(parse("task[] { stack_size = shared; };"), 0);
+    EXPECT_EQ(model.kind(Kind::task).kind_default.fields[taskf::stack_size], 0u);
+    EXPECT_EQ(parse_user("task[] { stack_size = 5; };"), 0);
+    EXPECT_EQ(messages(), error("illegal task.stack_size --> <5>", 1));
+    EXPECT_EQ(first_task().fields[taskf::stack_size], 0u);
+    EXPECT_EQ(first_task().fields[taskf::common_stack], 0u);
+    EXPECT_EQ(first_task().given & (1u << taskf::stack_size), 1u << taskf::stack_size);
+}
+
 TEST_F(AssignTest, SourceLinesOnlyInTheUsersFile) {
     EXPECT_EQ(parse("task[] {\n priority = 3; };\nsystem {\n priority = 9; };"), 0);
     EXPECT_EQ(model.kind(Kind::task).kind_default.lines[taskf::priority], 0u);

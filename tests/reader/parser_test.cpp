@@ -123,6 +123,17 @@ TEST_F(GrammarTest, NothingAfterTheFirstSyntaxErrorIsRead) {
     EXPECT_EQ(current_line, 5u);
 }
 
+// A NUL byte reads as the end of the file: harmless between definitions,
+// a syntax error inside one.
+TEST_F(GrammarTest, NulEndsTheFileWhereItStands) {
+    EXPECT_EQ(parse_user(std::string("task[] { entry_address = a; };\n\0 task[] { priority = 0; };", 58)), 0);
+    EXPECT_EQ(model.kind(Kind::task).count, 1u);
+    EXPECT_EQ(messages(), "");
+    restart();
+    EXPECT_EQ(parse_user(std::string("system {\n stack_size = 100;\n\0 };", 32)), 1);
+    EXPECT_EQ(messages(), error("syntax error", 3));
+}
+
 TEST_F(GrammarTest, StatementActionsRunAtTheirSemicolon) {
     EXPECT_EQ(parse_user("system {\n stack_size\n =\n 5\n ;\n stack_size = 7; };"), 0);
     EXPECT_EQ(messages(), error("illegal system.stack_size --> <5>", 5) +
