@@ -256,6 +256,33 @@ TEST_F(SysRomTest, SystemTimerBlocks) {
     }
 }
 
+TEST_F(SysRomTest, InexactCountWarnsForNotimerButNotForOther) {
+    // 100 ms at 12.5 MHz: 1250000 cycles, not a multiple of 32.
+    model.system.values[sysf::tic_nume] = 100;
+    model.clock.values[clkf::mpu_clock] = 12500000;
+    model.clock.values[clkf::timer] = timer_other;
+    ASSERT_EQ(generate(), -1);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(rom().find("stmr_mod_val\t.EQU"), std::string::npos);
+    model.clock.values[clkf::timer] = timer_notimer;
+    ASSERT_EQ(generate(), -1);
+    EXPECT_EQ(messages(), "ruz950 Warning : setting timer count is less than your settimg time\n");
+    EXPECT_NE(rom().find("stmr_cnt\t\t.EQU\t\t39061\n"), std::string::npos);
+}
+
+TEST_F(SysRomTest, CallVectorsCompareSigned) {
+    model.chgvec.values[chgf::call_vector_55] = 0x7FFFFFFF;
+    model.chgvec.values[chgf::call_vector_58] = 0x80000000;
+    model.chgvec.values[chgf::call_vector_59] = 0xFFFFFFFE;
+    model.chgvec.values[chgf::call_vector_60] = 255;
+    ASSERT_EQ(generate(), -1);
+    EXPECT_EQ(between(rom(), "__QX_CALL_VECTOR55\t.EQU", "__QX_CALL_VECTOR61"),
+              "__QX_CALL_VECTOR55\t.EQU\t2147483647\n"
+              "__QX_CALL_VECTOR58\t.EQU\t58\n"
+              "__QX_CALL_VECTOR59\t.EQU\t59\n"
+              "__QX_CALL_VECTOR60\t.EQU\t255\n");
+}
+
 TEST(TimerRegisters, FollowTheRegisterTable) {
     struct Row { Word code, mode, counter, interrupt, start, bit; };
     const Row rows[] = {
