@@ -38,7 +38,7 @@ maxdefine {
     max_task = 255; max_flag = 255; max_sem = 255; max_dtq = 255; max_mpf = 255;
     max_cyh = 255; max_alh = 255; max_mpl = 255; max_mbx = 255; max_vdtq = 255;
 };
-clock { mpu_clock = 20MHz; timer = B0; IPL = 4; };
+clock { mpu_clock = 20MHz; timer = OTHER; IPL = 4; };
 """
 
 
@@ -58,10 +58,8 @@ def w1(root):
         for i in range(1, 256):
             parts.append(f"{kind}[{i}] {{ {body(i)} }};\n")
     for v in list(range(0, 64)) + list(range(247, 256)):
-        if v == 21:      # the system timer's vector (B0)
-            continue
         if v == 255:
-            parts.append("interrupt_vector[255] { entry_address = __SYS_INITIAL; os_int = NO; };\n")
+            parts.append("interrupt_vector[255] { entry_address = __SYS_INITIAL; os_int = YES; };\n")
         else:
             parts.append(f"interrupt_vector[{v}] {{ entry_address = inth{v}(); os_int = YES; pragma_switch = E; }};\n")
     write(os.path.join(root, "w1", "big.cfg"), "".join(parts))

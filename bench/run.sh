@@ -48,7 +48,7 @@ export INC950="$work/w2/inc1;$work/w2/inc2"
 : > deps.mk
 hyperfine -w 2 -r 10 --export-json "$json/w2.json" \
     "$ruz -s -m sample > /dev/null" \
-    "makedepend -Y -f deps.mk -Iinc1 -Iinc2 -- -- *.c 2>/dev/null" \
+    "makedepend -Y -f deps.mk -I. -Iinc1 -Iinc2 -- -- *.c 2>/dev/null" \
     "cat *.c *.h inc1/*.h inc2/*.h > /dev/null" >/dev/null
 w2=$(mean "$json/w2.json" 0); w2m=$(mean "$json/w2.json" 1); w2f=$(mean "$json/w2.json" 2)
 echo "W2  ruz950 $(printf %.4f "$w2") s, makedepend $(printf %.4f "$w2m") s, ratio $(ratio "$w2" "$w2m") (target <= 0.8); read floor $(printf %.4f "$w2f") s; peak $(peak "$ruz -s -m sample")"
@@ -57,14 +57,14 @@ cd "$work/w2big"
 export INC950="$work/w2big/inc1;$work/w2big/inc2"
 if "$ruz" -s -m sample >/dev/null; then r=ok; else r="failed ($?)"; fi
 : > deps.mk
-if makedepend -Y -f deps.mk -Iinc1 -Iinc2 -- -- *.c >/dev/null 2>&1; then m=ok; else m="gave up ($?)"; fi
+if makedepend -Y -f deps.mk -I. -Iinc1 -Iinc2 -- -- *.c >/dev/null 2>&1; then m=ok; else m="gave up ($?)"; fi
 echo "W2  5000 sources: ruz950 $r, makedepend $m"
 
 # W2g: a small tree against gcc -MM.
 cd "$work/w2g"
 export INC950="$work/w2g/inc1;$work/w2g/inc2"
 hyperfine -w 1 -r 5 --export-json "$json/w2g.json" \
-    "$ruz -s -m sample > /dev/null" "gcc -MM -Iinc1 -Iinc2 *.c > /dev/null" >/dev/null
+    "$ruz -s -m sample > /dev/null" "gcc -MM -I. -Iinc1 -Iinc2 *.c > /dev/null" >/dev/null
 a=$(mean "$json/w2g.json" 0); b=$(mean "$json/w2g.json" 1)
 echo "W2g ruz950 $(printf %.4f "$a") s, gcc -MM $(printf %.4f "$b") s, ratio $(ratio "$a" "$b") (target <= 0.01)"
 
