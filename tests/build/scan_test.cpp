@@ -190,6 +190,62 @@ TEST_F(ScanTest, HeaderIncludingItselfStopsAtTheLimit) {
     EXPECT_EQ("ruz950 Warning : self.h : include nest over\n", messages());
 }
 
+// Every reading of a header gives its own messages, and the nesting limit
+// counts from the source that is being scanned, however often the header
+// was read before.
+TEST_F(ScanTest, EveryReadingOfAHeaderRepeatsItsMessages) {
+    for (int k = 1; k <= 9; ++k)
+        file("h" + std::to_string(k) + ".h", "#include \"h" + std::to_string(k + 1) + ".h\"\n");
+    file("bad.h", "#include a.h\n#include <nowhere.h>\n#include \"nothere.h\"\n");
+    file("x.c", "#include \"h1.h\"\n");
+    file("y.c", "#include \"h4.h\"\n#include \"bad.h\"\n#include \"bad.h\"\n");
+    SourceSet set;
+    add_source(set, "x.c");
+    add_source(set, "y.c");
+    EXPECT_EQ((Strings{"h1.h", "h2.h", "h3.h", "h4.h", "h5.h", "h6.h", "h7.h", "h8.h"}), set.sources[0].dependencies);
+    EXPECT_EQ((Strings{"h4.h", "h5.h", "h6.h", "h7.h", "h8.h", "h9.h", "bad.h", "bad.h"}), set.sources[1].dependencies);
+    const std::string bad =
+        "ruz950 Warning : bad.h : Illeagal include format\n"
+        "ruz950 Warning : bad.h : can't find <nowhere.h>\n"
+        "ruz950 Warning : bad.h : can't find \"nothere.h\"\n";
+    EXPECT_EQ("ruz950 Warning : h7.h : include nest over\n"
+              "ruz950 Warning : h9.h : can't find \"h10.h\"\n" +
+                  bad + bad,
+              messages());
+}
+
+TEST_F(ScanTest, AssemblerHeadersAreReadAgainAndNestAtMostEightLevels) {
+    file("self.inc", "\t.include self.inc\n");
+    file("m.inc", "; two\n\t.include missing.inc\n");
+    file("app.a77", "\t.include self.inc\n\t.include m.inc\n\t.include m.inc\n");
+    SourceSet set;
+    add_source(set, "app.a77");
+    Strings deps(8, "self.inc");
+    deps.push_back("m.inc");
+    deps.push_back("m.inc");
+    EXPECT_EQ(deps, set.sources[0].dependencies);
+    EXPECT_EQ((Strings{"self.inc", "m.inc"}), set.local_headers);
+    EXPECT_EQ(
+        "ruz950 Warning : self.inc : include nest over\n"
+        "ruz950 Error : m.inc[line 2]: can't find missing.inc\n"
+        "ruz950 Error : m.inc[line 2]: can't find missing.inc\n",
+        messages());
+    EXPECT_EQ(2, error_count);
+}
+
+// A C line longer than 255 characters is read in pieces: an include that
+// starts a piece is followed, one split across pieces is not.
+TEST_F(ScanTest, LongCLinesAreReadInPieces) {
+    file("a.h");
+    file("b.h");
+    file("main.c", "//" + std::string(253, 'x') + "#include \"a.h\"\n" +
+                       "//" + std::string(252, 'x') + "#include \"b.h\"\n");
+    SourceSet set;
+    add_source(set, "main.c");
+    EXPECT_EQ((Strings{"a.h"}), set.sources[0].dependencies);
+    EXPECT_EQ("", messages());
+}
+
 TEST_F(ScanTest, AssemblerIncludeLines) {
     ScratchDir inc;
     write_file(inc / "mine.inc", "\t.include deep.inc\n");
