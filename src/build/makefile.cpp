@@ -110,9 +110,14 @@ struct Rewriter {
         put(text);
     }
 
-    bool any_c_source() const {
-        return std::any_of(set.sources.begin(), set.sources.end(),
-                           [](const SourceFile& s) { return s.kind == SourceKind::c_source; });
+    // Whether any source is a C source; the sources do not change while the
+    // template is rewritten, so the answer is looked up once.
+    int c_application = -1;
+    bool any_c_source() {
+        if (c_application < 0)
+            c_application = std::any_of(set.sources.begin(), set.sources.end(),
+                                        [](const SourceFile& s) { return s.kind == SourceKind::c_source; });
+        return c_application != 0;
     }
 
     // The first OBJS or SRCS line settles the start-up file: the wrong one
