@@ -13,6 +13,14 @@ FilePtr open_read(const std::string& path) {
     return f;
 }
 
+std::string read_all(std::FILE* f) {
+    std::string text;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    return text;
+}
+
 std::string join_library_path(const std::string& dir, const std::string& name) {
 #ifdef _WIN32
     std::string path = dir;

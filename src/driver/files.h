@@ -21,6 +21,9 @@ FilePtr open_read(const std::string& path);
 // handed over there.
 std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream = nullptr);
 
+// The whole remaining content of an open file.
+std::string read_all(std::FILE* f);
+
 // Joins a directory entry and a file name the way find_file does.
 std::string join_library_path(const std::string& dir, const std::string& name);
 

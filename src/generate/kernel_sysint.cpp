@@ -71,14 +71,6 @@ std::size_t piece_length(const std::string& text, std::size_t i) {
     return end ? static_cast<std::size_t>(static_cast<const char*>(end) - (text.data() + i)) + 1 : reach;
 }
 
-std::string read_all(std::FILE* f) {
-    std::string text;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
-
 // Rewrites the interrupt number of a service-call pragma line; any other
 // line is returned unchanged.
 std::string rewrite_service_call_line(const std::string& line, const std::vector<ServiceCall>& table) {

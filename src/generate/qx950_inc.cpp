@@ -21,23 +21,6 @@ constexpr Kind equate_kinds[] = {
     Kind::variable_memorypool, Kind::cyclic_hand, Kind::alarm_hand, Kind::dataqueue,
 };
 
-int name_field(Kind k) {
-    switch (k) {
-        case Kind::task: return taskf::name;
-        case Kind::variable_memorypool: return mplf::name;
-        case Kind::cyclic_hand: return cyhf::name;
-        default: return 0;  // every other kind keeps its name in field 0
-    }
-}
-
-std::string slurp(std::FILE* f) {
-    std::string text;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
-
 char flag_char(bool b) { return b ? '1' : '0'; }
 
 }  // namespace
@@ -48,7 +31,7 @@ void write_qx950_inc() {
     // template is the very file that is about to be replaced.
     FilePtr tpl;
     if (!find_file(output_name, "LIB950", &tpl)) emit_error(133, 1, 0, output_name);
-    const std::string tpl_text = slurp(tpl.get());
+    const std::string tpl_text = read_all(tpl.get());
     tpl.reset();
 
     FilePtr out_file = create_output(output_name);

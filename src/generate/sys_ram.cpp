@@ -18,15 +18,6 @@ constexpr const char* output_name = "sys_ram.inc";
 constexpr const char* rule73 = ";-------------------------------------------------------------------------\n";
 constexpr const char* rule37 = "; +-------------------------------------+\n";
 
-// Reads the whole of an open file.
-std::string slurp(std::FILE* f) {
-    std::string text;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
-
 Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
 
 void write_sizes(std::FILE* f) {
@@ -135,7 +126,7 @@ void write_sys_ram() {
     const bool found = find_file(output_name, "LIB950", &library).has_value();
     std::string library_text;
     if (found) {
-        library_text = slurp(library.get());
+        library_text = read_all(library.get());
         library.reset();
     }
 

@@ -38,6 +38,15 @@ void reset_texts() { texts.clear(); }
 const char* kind_keyword(Kind k) { return keywords[static_cast<int>(k)]; }
 int field_count(Kind k) { return counts[static_cast<int>(k)]; }
 
+int name_field(Kind k) {
+    switch (k) {
+        case Kind::task: return taskf::name;
+        case Kind::variable_memorypool: return mplf::name;
+        case Kind::cyclic_hand: return cyhf::name;
+        default: return 0;  // every other numbered kind keeps its name in field 0
+    }
+}
+
 FixedBlock& Model::fixed(Kind k) {
     switch (k) {
         case Kind::maxdefine: return maxdefine;

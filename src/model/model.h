@@ -41,6 +41,8 @@ inline Kind numbered_kind(int index) { return static_cast<Kind>(index + first_nu
 const char* kind_keyword(Kind k);
 // Number of fields (N) of a kind's record.
 int field_count(Kind k);
+// The field that holds the name of a numbered kind's objects.
+int name_field(Kind k);
 
 // Field numbers.
 namespace sysf { enum : int { stack_size, priority, system_IPL, message_pri, timeout, tic_nume, tic_deno, task_pause }; }
