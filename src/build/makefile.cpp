@@ -261,7 +261,7 @@ void write_makefile() {
     std::FILE* tmp = nullptr;
     for (int i = 0; i < temp_names && !tmp; ++i) {
         std::snprintf(name, sizeof name, "mkmf%d", first_temp_number + i);
-        tmp = std::fopen(name, "w");
+        tmp = std::fopen(name, "wx");  // never clobber a file of the user's
     }
     if (!tmp) emit_error(132, 1, 0, name);
     record_temp(name);
