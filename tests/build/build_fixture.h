@@ -4,8 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,10 +28,11 @@ class BuildTest : public ::testing::Test {
 protected:
     ScratchDir work;  // the application's directory
     ScratchDir lib;   // the kernel library
-    fs::path previous;
-    char* buffer = nullptr;
-    std::size_t length = 0;
-    std::FILE* captured = nullptr;
+    ScopedCwd in_work{work.path};
+    ScopedEnv lib950{"LIB950", lib.path.c_str()};
+    ScopedEnv inc950{"INC950", nullptr};
+    ScopedEnv inc{"INC", nullptr};
+    MessageCapture capture;
 
     void SetUp() override {
         reset_run_state();
@@ -44,53 +43,21 @@ protected:
         write_file(lib / "asm_sec.inc", lib_asm_sec);
         write_file(lib / "sys_ram.inc", lib_sys_ram);
         write_file(lib / "makefile.dos", lib_makefile);
-        previous = fs::current_path();
-        fs::current_path(work.path);
-        ::setenv("LIB950", lib.path.c_str(), 1);
-        ::unsetenv("INC950");
-        ::unsetenv("INC");
-        captured = ::open_memstream(&buffer, &length);
-        message_out = captured;
         current_file_name = "sample.cfg";
     }
 
-    void TearDown() override {
-        message_out = stdout;
-        std::fclose(captured);
-        std::free(buffer);
-        fs::current_path(previous);
-        ::unsetenv("LIB950");
-        ::unsetenv("INC950");
-        ::unsetenv("INC");
-    }
-
-    std::string messages() {
-        std::fflush(captured);
-        return std::string(buffer, length);
-    }
+    std::string messages() { return capture.text(); }
 
     void file(const std::string& name, const std::string& text = "") { write_file(work / name, text); }
     std::string text_of(const std::string& name) { return read_file(work / name); }
 
-    // The scan; returns the status when it ends the run, else 0.
+    // The scan; the status when it ends the run, else -1.
     int scan(SourceSet& set) {
-        try {
-            scan_sources(set);
-            return 0;
-        } catch (const RunEnd& end) {
-            return end.status;
-        }
+        return run_end_status([&] { scan_sources(set); });
     }
 
-    // The makefile stage as the driver calls it; 0 when it returns.
-    int make() {
-        try {
-            write_makefile();
-            return 0;
-        } catch (const RunEnd& end) {
-            return end.status;
-        }
-    }
+    // The makefile stage as the driver calls it; -1 when it returns.
+    int make() { return run_end_status(write_makefile); }
 
     static std::vector<std::string> names(const SourceSet& set) {
         std::vector<std::string> v;

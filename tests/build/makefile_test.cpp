@@ -58,7 +58,7 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
         file("main.c");
         file("makefile", c.in);
         current_file_name = "Sample.CFG";
-        ASSERT_EQ(0, make());
+        ASSERT_EQ(-1, make());
         EXPECT_EQ(c.out + main_rules, text_of("makefile"));
     }
     EXPECT_EQ("", messages());
@@ -92,7 +92,7 @@ TEST_F(MakefileTest, SevenSourcesWithHeaders) {
          "####\n"
          "old.r77: old.c\n");
     current_file_name = "Sample.CFG";
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     const std::string sys = lowered((inc / "sys.h").string());
     EXPECT_EQ(
         "# application\n"
@@ -141,7 +141,7 @@ TEST_F(MakefileTest, ProgramNameFromTheConfigurationFile) {
         file("main.c");
         file("makefile", "PROGRAM\t=\n####\n");
         current_file_name = c.config;
-        ASSERT_EQ(0, make());
+        ASSERT_EQ(-1, make());
         EXPECT_EQ(std::string("PROGRAM\t= ") + c.program + "\n" + main_rules, text_of("makefile"));
         EXPECT_EQ(c.normalised, current_file_name);
     }
@@ -151,7 +151,7 @@ TEST_F(MakefileTest, AssemblerApplication) {
     file("app.a77");
     file("Start.A77");
     file("makefile", "LIBS =\nSRCS =\n");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "LIBS = qx950\n"
         "SRCS = start.a77 \\\n\t\tapp.a77\n"
@@ -165,7 +165,7 @@ TEST_F(MakefileTest, WithoutObjsOrSrcsTheStartupFileIsNotChecked) {
     file("a.c");
     file("start.a77");
     file("makefile", "LIBS =\n");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "LIBS = qx950,kc950lib,c950qx\n"
         "####\n"
@@ -190,10 +190,9 @@ TEST_F(MakefileTest, WrongStartupFileIsError170AndKeepsTheMakefile) {
         clear_work();
         for (const char* f : c.files) file(f);
         file("makefile", old);
-        std::fflush(captured);
-        std::size_t before = length;
+        capture.clear();
         EXPECT_EQ(170, make());
-        EXPECT_EQ(c.message, messages().substr(before));
+        EXPECT_EQ(c.message, messages());
         EXPECT_EQ(old, text_of("makefile"));
         EXPECT_TRUE(files_starting("mkmf").empty());
     }
@@ -201,7 +200,7 @@ TEST_F(MakefileTest, WrongStartupFileIsError170AndKeepsTheMakefile) {
 
 TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
     file("main.c");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "PROGRAM\t= sample\n"
         "SRCS\t= crt0qx.a77 \\\n\t\tmain.c\n"
@@ -213,7 +212,7 @@ TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
 
     file("util.c", "#include \"U.h\"\n");
     file("U.h");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "PROGRAM\t= sample\n"
         "SRCS\t= crt0qx.a77 \\\n\t\tmain.c \\\n\t\tutil.c\n"
@@ -228,13 +227,13 @@ TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
 TEST_F(MakefileTest, TemplateChoice) {
     file("main.c");
     file("Makefile", "LIBS =\n");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ("LIBS = qx950,kc950lib,c950qx\n" + main_rules, text_of("Makefile"));
     EXPECT_FALSE(fs::exists(work / "makefile"));
 
     file("Makefile", "MSGFLAG = x\n");
     file("makefile", "LIBS =\n");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ("LIBS = qx950,kc950lib,c950qx\n" + main_rules, text_of("makefile"));
     EXPECT_EQ("MSGFLAG = x\n", text_of("Makefile"));
 }
@@ -250,7 +249,7 @@ TEST_F(MakefileTest, NoTemplateIsFatal133) {
 TEST_F(MakefileTest, TemporaryFileTakesTheFirstFreeName) {
     file("main.c");
     fs::create_directory(work / "mkmf1114");
-    ASSERT_EQ(0, make());
+    ASSERT_EQ(-1, make());
     EXPECT_EQ((Strings{"mkmf1114"}), files_starting("mkmf"));
     EXPECT_TRUE(fs::exists(work / "makefile"));
 
@@ -280,13 +279,7 @@ TEST_F(MakefileTest, InterruptRemovesTheTemporaryFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         message_out = std::fopen("/dev/null", "w");
-        int status = 0;
-        try {
-            write_makefile();
-        } catch (const RunEnd& end) {
-            status = end.status;
-        }
-        ::_exit(status == 0 ? 0 : 1);
+        ::_exit(run_end_status(write_makefile) == -1 ? 0 : 1);
     }
     struct Reaper {  // never leaves the child behind when an assertion fails
         pid_t pid;

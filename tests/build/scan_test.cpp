@@ -15,7 +15,7 @@ TEST_F(ScanTest, CopiesTheCStartupFileAndOrdersByNameIgnoringCase) {
     file("main.c", "int main(void) { return 0; }\n");
     file("sub.A77", "\t.end\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"CRT0QX.A77", "main.c", "sub.A77"}), names(set));
     EXPECT_EQ(SourceKind::asm_source, set.sources[0].kind);
     EXPECT_EQ(SourceKind::c_source, set.sources[1].kind);
@@ -33,7 +33,7 @@ TEST_F(ScanTest, AssemblerApplicationWithItsStartupFileCopiesNothing) {
     file("start.a77");
     file("app.a77");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"app.a77", "start.a77"}), names(set));
     EXPECT_FALSE(fs::exists(work / "START.A77"));
     EXPECT_FALSE(fs::exists(work / "CRT0QX.A77"));
@@ -42,7 +42,7 @@ TEST_F(ScanTest, AssemblerApplicationWithItsStartupFileCopiesNothing) {
 TEST_F(ScanTest, AssemblerApplicationGetsStartA77) {
     file("app.a77");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"app.a77", "START.A77"}), names(set));
     EXPECT_EQ(lib_start, text_of("START.A77"));
     EXPECT_EQ((Strings{"asm_sec.inc"}), set.sources[1].dependencies);
@@ -57,7 +57,7 @@ TEST_F(ScanTest, OnlyRegularCAndA77FilesAreSources) {
     fs::create_symlink(work / "missing.c", work / "dangling.c");
     fs::create_symlink(work / "main.c", work / "link.c");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"CRT0QX.A77", "link.c", "main.c"}), names(set));
     EXPECT_EQ("", messages());
 }
@@ -66,7 +66,7 @@ TEST_F(ScanTest, DirectoryNamedLikeACSourceDoesNotMakeACApplication) {
     file("app.a77");
     fs::create_directory(work / "x.c");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"app.a77", "START.A77"}), names(set));
 }
 
@@ -91,11 +91,10 @@ TEST_F(ScanTest, StartupFileMissingEverywhereIsFatal169) {
         SCOPED_TRACE(c.source);
         clear_work();
         file(c.source);
-        std::fflush(captured);
-        std::size_t before = length;
+        capture.clear();
         SourceSet set;
         EXPECT_EQ(169, scan(set));
-        EXPECT_EQ(c.message, messages().substr(before));
+        EXPECT_EQ(c.message, messages());
     }
 }
 
@@ -119,7 +118,7 @@ TEST_F(ScanTest, CIncludeLineForms) {
          "x #include \"g.h\"\n"       // 12: "#" not first
          "\t#include\t\"g.h\"\r\n");  // 13: found in the current directory
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     ASSERT_EQ("main.c", set.sources[1].name);
     std::string d = (inc / "d.h").string();
     EXPECT_EQ((Strings{"b.h", d, "g.h"}), set.sources[1].dependencies);
@@ -146,7 +145,7 @@ TEST_F(ScanTest, QuotedHeaderPrefersTheCurrentDirectory) {
     file("a.h");
     file("main.c", "#include \"a.h\"\n#include <a.h>\n#include \"other.h\"\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     std::string a2 = (inc2 / "a.h").string();
     std::string other1 = (inc1 / "other.h").string();
     EXPECT_EQ((Strings{"a.h", a2, other1}), set.sources[1].dependencies);
@@ -160,7 +159,7 @@ TEST_F(ScanTest, RepeatedHeadersStayInDependenciesButOnceInTheSets) {
     file("main.c", "#include \"a.h\"\n#include \"b.h\"\n#include \"A.H\"\n");
     file("sub.c", "#include \"a.h\"\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     ASSERT_EQ((Strings{"CRT0QX.A77", "main.c", "sub.c"}), names(set));
     EXPECT_EQ((Strings{"a.h", "b.h", "a.h", "A.H"}), set.sources[1].dependencies);
     EXPECT_EQ((Strings{"a.h"}), set.sources[2].dependencies);
@@ -175,7 +174,7 @@ TEST_F(ScanTest, NestingStopsAtEightLevels) {
         file("h" + std::to_string(k) + ".h", "#include \"h" + std::to_string(k + 1) + ".h\"\n");
     file("main.c", "#include \"h1.h\"\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"h1.h", "h2.h", "h3.h", "h4.h", "h5.h", "h6.h", "h7.h", "h8.h"}), set.sources[1].dependencies);
     EXPECT_EQ("ruz950 Warning : h7.h : include nest over\n", messages());
 }
@@ -184,7 +183,7 @@ TEST_F(ScanTest, HeaderIncludingItselfStopsAtTheLimit) {
     file("self.h", "#include \"self.h\"\n");
     file("main.c", "#include \"self.h\"\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ(Strings(8, "self.h"), set.sources[1].dependencies);
     EXPECT_EQ((Strings{"self.h", "c_sec.inc"}), set.local_headers);
     EXPECT_EQ("ruz950 Warning : self.h : include nest over\n", messages());
@@ -263,7 +262,7 @@ TEST_F(ScanTest, AssemblerIncludeLines) {
          "\t.inc lude.inc\n"                     // not "include"
          "\tmov.w #0, r0\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     ASSERT_EQ("app.a77", set.sources[0].name);
     std::string mine = (inc / "mine.inc").string();
     EXPECT_EQ((Strings{"sys_ram.inc", mine, "deep.inc", "c_sec.inc"}), set.sources[0].dependencies);
@@ -284,7 +283,7 @@ TEST_F(ScanTest, LibraryIncludesAreCopiedOnlyWhenFoundNowhereElse) {
     ::setenv("INC", inc.path.c_str(), 1);
     file("start.a77", "\t.include sys_ram.inc\n\t.include asm_sec.inc\n");
     SourceSet set;
-    ASSERT_EQ(0, scan(set));
+    ASSERT_EQ(-1, scan(set));
     EXPECT_EQ(lib_sys_ram, text_of("sys_ram.inc"));
     EXPECT_FALSE(fs::exists(work / "asm_sec.inc"));
     EXPECT_EQ((Strings{"sys_ram.inc", (inc / "asm_sec.inc").string()}), set.sources[0].dependencies);
@@ -302,12 +301,11 @@ TEST_F(ScanTest, AssemblerIncludeFoundNowhereCountsError180WithItsLine) {
         clear_work();
         file("start.a77");
         file("app.a77", "; head\n;" + std::string(c.comment_length - 1, 'x') + "\n\t.include missing.inc\n");
-        std::fflush(captured);
-        std::size_t before = length;
+        capture.clear();
         SourceSet set;
-        ASSERT_EQ(0, scan(set));
+        ASSERT_EQ(-1, scan(set));
         EXPECT_EQ("ruz950 Error : app.a77[line " + std::to_string(c.line) + "]: can't find missing.inc\n",
-                  messages().substr(before));
+                  messages());
         EXPECT_EQ(1, error_count);
         EXPECT_EQ(180, last_error_number);
         EXPECT_TRUE(set.sources[0].dependencies.empty());

@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "driver/diag.h"
+#include "test_support.h"
 
 namespace ruz {
 namespace {
 
-struct Capture {
-    char* buf = nullptr;
-    size_t size = 0;
-    FILE* f;
-    Capture() : f(open_memstream(&buf, &size)) {
-        message_out = f;
+using test::run_end_status;
+
+// The messages captured, with fresh diagnostics state.
+struct Capture : test::MessageCapture {
+    Capture() {
         reset_diagnostics();
         current_file_name = "sample.cfg";
-    }
-    ~Capture() {
-        message_out = stdout;
-        std::fclose(f);
-        std::free(buf);
-    }
-    std::string text() {
-        std::fflush(f);
-        return std::string(buf, size);
     }
 };
 
@@ -58,12 +49,7 @@ TEST(Diagnostics, SeventhErrorEndsTheRun) {
     Capture c;
     for (int i = 0; i < 6; ++i) emit_error(143, 0, 0, "task");
     EXPECT_EQ(error_count, 6);
-    try {
-        emit_error(164, 0, 0);
-        FAIL() << "the seventh error must end the run";
-    } catch (const RunEnd& e) {
-        EXPECT_EQ(e.status, 164);
-    }
+    EXPECT_EQ(run_end_status([] { emit_error(164, 0, 0); }), 164) << "the seventh error must end the run";
     std::string t = c.text();
     EXPECT_NE(t.find("zero divide error  (sample.cfg)\n\t\t --- too many errors, then exit\n"), std::string::npos);
 }
@@ -73,22 +59,12 @@ TEST(Diagnostics, EndRunIfErrorsUsesLastNumber) {
     EXPECT_NO_THROW(end_run_if_errors());
     emit_error(139, 0, 0, "x", 1);
     emit_error(138, 0, 0, "syntax error");
-    try {
-        end_run_if_errors();
-        FAIL();
-    } catch (const RunEnd& e) {
-        EXPECT_EQ(e.status, 138);
-    }
+    EXPECT_EQ(run_end_status(end_run_if_errors), 138);
 }
 
 TEST(Diagnostics, FatalEndsAtOnceWithItsNumber) {
     Capture c;
-    try {
-        emit_error(136, 1, 0, "a.cfg");
-        FAIL();
-    } catch (const RunEnd& e) {
-        EXPECT_EQ(e.status, 136);
-    }
+    EXPECT_EQ(run_end_status([] { emit_error(136, 1, 0, "a.cfg"); }), 136);
     EXPECT_EQ(error_count, 0);
     EXPECT_EQ(c.text(), "ruz950 Error : can't open configuration file <a.cfg>\n");
 }

@@ -6,8 +6,12 @@
 namespace ruz::test {
 namespace {
 
-const char* const generated[] = {"sys_rom.inc", "kernel_sysint.h", "vector.tpl",
-                                 "sys_ram.inc", "qx950.inc",       "kernel_id.h", "makefile"};
+// The configuration's files and, with -m, the makefile.
+const std::vector<std::string> generated = [] {
+    std::vector<std::string> v = generated_files;
+    v.push_back("makefile");
+    return v;
+}();
 
 fs::path copy_example(const fs::path& to) {
     fs::create_directories(to);
@@ -42,13 +46,13 @@ TEST_F(Example, RunsCleanlyAndASecondRunDiffersOnlyInDateAndTime) {
     EXPECT_EQ(r.output.rfind("QX950 system configurator V.4.00.16\n", 0), 0u);
     EXPECT_EQ(r.output.find("Error"), std::string::npos) << r.output;
     std::map<std::string, std::string> first;
-    for (const char* f : generated) {
+    for (const std::string& f : generated) {
         ASSERT_TRUE(fs::exists(a / f)) << f;
         first[f] = read_file(a / f);
     }
     r = run(a);
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* f : generated) EXPECT_EQ(without_date_and_time(read_file(a / f)), without_date_and_time(first[f])) << f;
+    for (const std::string& f : generated) EXPECT_EQ(without_date_and_time(read_file(a / f)), without_date_and_time(first[f])) << f;
 }
 
 TEST_F(Example, SourceDateEpochFixesTheDateAndTimeAsUtc) {
@@ -56,7 +60,7 @@ TEST_F(Example, SourceDateEpochFixesTheDateAndTimeAsUtc) {
     std::map<std::string, std::string> epoch{{"SOURCE_DATE_EPOCH", "1709802303"}, {"TZ", "Asia/Tokyo"}};
     ASSERT_EQ(run(a, epoch).status, 0);
     ASSERT_EQ(run(b, epoch).status, 0);
-    for (const char* f : generated) EXPECT_EQ(read_file(a / f), read_file(b / f)) << f;
+    for (const std::string& f : generated) EXPECT_EQ(read_file(a / f), read_file(b / f)) << f;
     // 1709802303 is 2024-03-07 09:05:03 UTC, written without leading zeros.
     std::string rom = read_file(a / "sys_rom.inc");
     EXPECT_NE(rom.find("; Configuration Date : 2024 3/7\n; Configuration Time : 9:5:3\n"), std::string::npos);

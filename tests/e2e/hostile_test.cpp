@@ -10,9 +10,6 @@
 namespace ruz::test {
 namespace {
 
-const char* const generated[] = {"sys_rom.inc", "kernel_sysint.h", "vector.tpl",
-                                 "sys_ram.inc", "qx950.inc",       "kernel_id.h"};
-
 const std::string good_task =
     "task[] { entry_address = main(); name = ID_main; initial_start = ON; "
     "stack_size = 100H; priority = 1; exinf = 0; };\n";
@@ -28,10 +25,10 @@ struct Hostile : ::testing::Test {
         return run_ruz(dir.path, args, env);
     }
     void expect_no_output_files() {
-        for (const char* f : generated) EXPECT_FALSE(fs::exists(dir / f)) << f;
+        for (const std::string& f : generated_files) EXPECT_FALSE(fs::exists(dir / f)) << f;
     }
     void expect_all_output_files() {
-        for (const char* f : generated) EXPECT_TRUE(fs::exists(dir / f)) << f;
+        for (const std::string& f : generated_files) EXPECT_TRUE(fs::exists(dir / f)) << f;
     }
 };
 
@@ -79,7 +76,7 @@ TEST_F(Hostile, InputsThatEndTheFileEarlyOrAreOrdinary) {
                                          std::string(9999, '0') + "1; };\n"},
     };
     for (const auto& c : cases) {
-        for (const char* f : generated) fs::remove(dir / f);
+        for (const std::string& f : generated_files) fs::remove(dir / f);
         auto r = run(c.config);
         EXPECT_EQ(r.status, 0) << c.what << "\n" << r.output.substr(0, 300);
         expect_all_output_files();

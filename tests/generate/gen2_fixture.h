@@ -1,13 +1,10 @@
-// In-process fixture for the sys_ram.inc, qx950.inc and kernel_id.h writers:
-// a fresh model, a scratch working directory with a library directory beside
-// it (LIB950), and the messages captured.
+// In-process fixture for the generators: a fresh model, a scratch working
+// directory as the current directory with a library directory beside it
+// (LIB950), and the messages captured.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,59 +18,27 @@
 namespace ruz::gen2 {
 
 namespace fs = std::filesystem;
+using test::run_end_status;
 
 struct GenFixture : ::testing::Test {
     test::ScratchDir scratch;
-    fs::path lib, work, old_cwd;
-    char* buf = nullptr;
-    std::size_t size = 0;
-    std::FILE* msgs = nullptr;
-    std::optional<std::string> saved_lib;
+    fs::path lib = scratch.subdir("lib");
+    fs::path work = scratch.subdir("work");
+    test::ScopedCwd in_work{work};
+    test::ScopedEnv lib950{"LIB950", lib.c_str()};
+    test::MessageCapture capture;
 
     void SetUp() override {
         reset_run_state();
         init_model();
         current_file_name = "app.cfg";
         options.banner_enabled = false;
-        msgs = open_memstream(&buf, &size);
-        message_out = msgs;
-        lib = scratch / "lib";
-        work = scratch / "work";
-        fs::create_directories(lib);
-        fs::create_directories(work);
-        old_cwd = fs::current_path();
-        fs::current_path(work);
-        if (const char* v = std::getenv("LIB950")) saved_lib = v;
-        setenv("LIB950", lib.c_str(), 1);
     }
 
-    void TearDown() override {
-        fs::current_path(old_cwd);
-        if (saved_lib) setenv("LIB950", saved_lib->c_str(), 1);
-        else unsetenv("LIB950");
-        message_out = stdout;
-        std::fclose(msgs);
-        std::free(buf);
-    }
-
-    std::string messages() {
-        std::fflush(msgs);
-        return std::string(buf, size);
-    }
-
-    // Runs a writer and returns the status of a run it ended, or -1.
-    template <typename F>
-    int run_writer(F writer) {
-        try {
-            writer();
-        } catch (const RunEnd& end) {
-            return end.status;
-        }
-        return -1;
-    }
+    std::string messages() { return capture.text(); }
 
     // Appends an object with the next ID, as the checks leave the lists.
-    ObjectDef* add(Kind k, std::initializer_list<std::pair<int, Word>> fields) {
+    static ObjectDef* add(Kind k, std::initializer_list<std::pair<int, Word>> fields) {
         KindState& ks = model.kind(k);
         ObjectDef def;
         def.id = ks.count + 1;

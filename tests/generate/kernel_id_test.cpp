@@ -41,7 +41,7 @@ TEST_F(KernelId, WholeFile) {
     set_vector(250, "_nmi", 0, 0);
     model.vector_count = 41;  // the fixed vectors are examined all the same
 
-    ASSERT_EQ(run_writer(write_kernel_id), -1);
+    ASSERT_EQ(run_end_status(write_kernel_id), -1);
     EXPECT_EQ(output("kernel_id.h"),
               open_rule + "; Source Configuration File Name : app.cfg\n" + close_rule +
                   "\n#include \"kernel_sysint.h\" \n\n"
@@ -106,7 +106,7 @@ TEST_F(KernelId, CountLinesUseTheCapacity) {
         model.maxdefine.values[maxf::max_mbx] = c.max_mbx;
         for (const char* name : {"T1", "T2", "T3"})
             add(Kind::task, {{taskf::name, t(name)}, {taskf::entry_address, t("f")}});
-        ASSERT_EQ(run_writer(write_kernel_id), -1);
+        ASSERT_EQ(run_end_status(write_kernel_id), -1);
         const std::string text = output("kernel_id.h");
         EXPECT_NE(text.find("#define T1\t1\n#define T2\t2\n#define T3\t3\n" + std::string(c.tsk_line)),
                   std::string::npos);
@@ -119,7 +119,7 @@ TEST_F(KernelId, NoHandlersEndsWithTheTaskPragmas) {
     set_vector(12, "__SYS_STMR_INH", 0, 0);
     set_vector(247, "__SYS_INITIAL", 0, 0);
     model.vector_count = 256;
-    ASSERT_EQ(run_writer(write_kernel_id), -1);
+    ASSERT_EQ(run_end_status(write_kernel_id), -1);
     const std::string text = output("kernel_id.h");
     const std::string tail = "#define _NUM_PRI\t0\n#pragma TASK /V4\tmain\nvoid main( VP_INT );\n\n\n";
     ASSERT_GE(text.size(), tail.size());
@@ -129,7 +129,7 @@ TEST_F(KernelId, NoHandlersEndsWithTheTaskPragmas) {
 TEST_F(KernelId, VerboseHeaderInsideTheCommentRules) {
     options.banner_enabled = true;
     config_timestamp = Timestamp{124, 2, 7, 9, 5, 3};
-    ASSERT_EQ(run_writer(write_kernel_id), -1);
+    ASSERT_EQ(run_end_status(write_kernel_id), -1);
     const std::string head = open_rule +
                              "; QX950 Configuration V.4.00.16 Output\n;\n"
                              "; Source Configuration File Name : app.cfg\n"

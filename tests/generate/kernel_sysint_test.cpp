@@ -1,64 +1,24 @@
 // kernel_sysint.h: banner, header, include guard and the rewriting of the
 // template's service-call pragmas.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
-#include <unistd.h>
 
-#include "driver/diag.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "gen2_fixture.h"
 #include "generate/generators.h"
-#include "model/defaults.h"
-#include "model/model.h"
-#include "test_support.h"
 
 namespace ruz {
 namespace {
 
 namespace fs = std::filesystem;
 using test::read_file;
-using test::ScratchDir;
 using test::write_file;
 
-struct SysintTest : ::testing::Test {
-    ScratchDir lib, work;
-    std::string old_dir;
-    char* messages_buf = nullptr;
-    size_t messages_size = 0;
-    FILE* messages = nullptr;
-
+struct SysintTest : gen2::GenFixture {
     void SetUp() override {
-        reset_run_state();
-        init_model();
-        messages = open_memstream(&messages_buf, &messages_size);
-        message_out = messages;
-        current_file_name = "app.cfg";
+        GenFixture::SetUp();
+        options.banner_enabled = true;
         config_timestamp = {124, 2, 7, 9, 5, 3};
-        setenv("LIB950", lib.path.c_str(), 1);
-        old_dir = fs::current_path().string();
-        fs::current_path(work.path);
     }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        unsetenv("LIB950");
-        message_out = stdout;
-        std::fclose(messages);
-        std::free(messages_buf);
-    }
-    std::string message_text() {
-        std::fflush(messages);
-        return std::string(messages_buf, messages_size);
-    }
-    // Runs the generator; returns the status of a run it ended, else 0.
-    int generate() {
-        try {
-            write_kernel_sysint();
-        } catch (const RunEnd& e) {
-            return e.status;
-        }
-        return 0;
-    }
+    int generate() { return test::run_end_status(write_kernel_sysint); }
     void set_call(int field, Word v) { model.chgvec.values[field] = v; }
     std::string output() { return read_file(work / "kernel_sysint.h"); }
 };
@@ -88,7 +48,7 @@ std::string body(const std::string& text) {
 
 TEST_F(SysintTest, VerboseFileWrapsTheTemplate) {
     write_file(lib / "kernel_sysint.h", "/* calls */\n#pragma QXCALL 63 name\n");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(output(), banner() +
                             "/*QX950 Configuration V.4.00.16 Output */\n"
                             "/**/\n"
@@ -96,13 +56,13 @@ TEST_F(SysintTest, VerboseFileWrapsTheTemplate) {
                             "/*Configuration Date : 2024 3/7 */\n"
                             "/*Configuration Time : 9:5:3 */\n" +
                             closing_rule + guard_open + "/* calls */\n#pragma QXCALL 63 name\n" + guard_close);
-    EXPECT_EQ(message_text(), "");
+    EXPECT_EQ(messages(), "");
 }
 
 TEST_F(SysintTest, QuietHeaderHoldsOnlyTheSourceLine) {
     options.banner_enabled = false;
     write_file(lib / "kernel_sysint.h", "x\n");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(output(), banner() + "/*Source Configuration File Name : app.cfg */\n" + closing_rule + guard_open +
                             "x\n" + guard_close);
 }
@@ -148,7 +108,7 @@ TEST_F(SysintTest, ServiceCallPragmasAreRewritten) {
     set_call(chgf::call_vector_60, 2);
     for (const auto& c : rewrite_cases) {
         write_file(lib / "kernel_sysint.h", c.in);
-        ASSERT_EQ(generate(), 0);
+        ASSERT_EQ(generate(), -1);
         EXPECT_EQ(body(output()), c.out) << c.in;
     }
 }
@@ -156,7 +116,7 @@ TEST_F(SysintTest, ServiceCallPragmasAreRewritten) {
 TEST_F(SysintTest, OneDigitVectorNumber) {
     set_call(chgf::call_vector_63, 7);
     write_file(lib / "kernel_sysint.h", "#pragma QXCALL 63 name\n#pragma QXCALL 62 name\n");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), "#pragma QXCALL 7 name\n#pragma QXCALL 62 name\n");
 }
 
@@ -165,7 +125,7 @@ TEST_F(SysintTest, WithoutChangedVectorsTheTemplateStandsUnchanged) {
     for (const auto& c : rewrite_cases) tpl += c.in;
     tpl.insert(tpl.rfind("#pragma QXCALL 63"), "#pragma QXCALL 55 a\n#pragma QXCALL 58 b\n");
     write_file(lib / "kernel_sysint.h", tpl);
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), tpl);
 }
 
@@ -184,7 +144,7 @@ TEST_F(SysintTest, LongLinesAreHandledIn254CharacterPieces) {
     std::string exact = "#pragma QXCALL 63 " + std::string(236, 'c') + "\n";
     ASSERT_EQ(exact.size(), 255u);
     write_file(lib / "kernel_sysint.h", second_piece + straddle + long_pragma + exact);
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), std::string(254, 'a') + "#pragma QXCALL 40 name\n" + straddle +
                                   "#pragma QXCALL 40 " + std::string(300, 'b') + "\n" + "#pragma QXCALL 40 " +
                                   std::string(236, 'c') + "\n");
@@ -193,7 +153,7 @@ TEST_F(SysintTest, LongLinesAreHandledIn254CharacterPieces) {
 TEST_F(SysintTest, MissingTemplateDeletesTheOldFileAndIsError133) {
     write_file(work / "kernel_sysint.h", "old\n");
     EXPECT_EQ(generate(), 133);
-    EXPECT_EQ(message_text(), "ruz950 Error : can't open <kernel_sysint.h>\n");
+    EXPECT_EQ(messages(), "ruz950 Error : can't open <kernel_sysint.h>\n");
     EXPECT_FALSE(fs::exists(work / "kernel_sysint.h"));
 }
 
@@ -207,16 +167,16 @@ TEST_F(SysintTest, TemplateIsNotSearchedInTheCurrentDirectory) {
 TEST_F(SysintTest, OldOutputIsReplaced) {
     write_file(work / "kernel_sysint.h", "old contents\n");
     write_file(lib / "kernel_sysint.h", "new\n");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), "new\n");
 }
 
 TEST_F(SysintTest, CurrentDirectoryAsLibraryDirectoryKeepsTheTemplateText) {
-    setenv("LIB950", (lib.path.string() + ";" + work.path.string()).c_str(), 1);
+    setenv("LIB950", (lib.string() + ";" + work.string()).c_str(), 1);
     fs::remove(lib / "kernel_sysint.h");
     set_call(chgf::call_vector_63, 40);
     write_file(work / "kernel_sysint.h", "#pragma QXCALL 63 name\n");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), "#pragma QXCALL 40 name\n");
 }
 
@@ -233,7 +193,7 @@ TEST_F(SysintTest, VeryLongLineIsCopiedWhole) {
     set_call(chgf::call_vector_63, 40);
     const std::string tail(300000, 'q');
     write_file(lib / "kernel_sysint.h", "#pragma QXCALL 63 " + tail + "\n#pragma QXCALL 63 x\n");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), "#pragma QXCALL 40 " + tail + "\n#pragma QXCALL 40 x\n");
 }
 
@@ -242,7 +202,7 @@ TEST_F(SysintTest, OutputThatCannotBeCreatedIsError132) {
     // A non-empty directory of that name can be neither deleted nor opened.
     write_file(work / "kernel_sysint.h" / "keep", "");
     EXPECT_EQ(generate(), 132);
-    EXPECT_EQ(message_text(), "ruz950 Error : can't write open <kernel_sysint.h>\n");
+    EXPECT_EQ(messages(), "ruz950 Error : can't write open <kernel_sysint.h>\n");
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 // the number notations of generated files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "driver/diag.h"
 #include "driver/options.h"
 #include "driver/run.h"
@@ -19,42 +16,19 @@ namespace {
 using test::read_file;
 using test::ScratchDir;
 
-// Captures what is written to a memory stream.
-struct MemFile {
-    char* buf = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&buf, &size);
-    ~MemFile() {
-        std::fclose(f);
-        std::free(buf);
-    }
-    std::string text() {
-        std::fflush(f);
-        return std::string(buf, size);
-    }
-};
-
 struct OutputTest : ::testing::Test {
-    MemFile messages;
+    test::MessageCapture messages;
     void SetUp() override {
         reset_run_state();
         init_model();
-        message_out = messages.f;
         current_file_name = "app.cfg";
         config_timestamp = {124, 2, 7, 9, 5, 3};  // 7 March 2024, 9:05:03
     }
-    void TearDown() override { message_out = stdout; }
-};
-
-struct InDir {
-    std::string old;
-    explicit InDir(const test::fs::path& p) : old(test::fs::current_path().string()) { test::fs::current_path(p); }
-    ~InDir() { test::fs::current_path(old); }
 };
 
 TEST_F(OutputTest, CreateOutputReplacesAnExistingFile) {
     ScratchDir dir;
-    InDir in(dir.path);
+    test::ScopedCwd in(dir.path);
     test::write_file(dir / "out.inc", "old contents that must go\n");
     {
         FilePtr f = create_output("out.inc");
@@ -67,14 +41,8 @@ TEST_F(OutputTest, CreateOutputReplacesAnExistingFile) {
 
 TEST_F(OutputTest, CreateOutputFailureIsFatalError132) {
     ScratchDir dir;
-    InDir in(dir.path);
-    int status = 0;
-    try {
-        create_output("missing/out.inc");
-    } catch (const RunEnd& e) {
-        status = e.status;
-    }
-    EXPECT_EQ(status, 132);
+    test::ScopedCwd in(dir.path);
+    EXPECT_EQ(test::run_end_status([] { create_output("missing/out.inc"); }), 132);
     EXPECT_EQ(messages.text(), "ruz950 Error : can't write open <missing/out.inc>\n");
 }
 
@@ -109,17 +77,17 @@ TEST_F(OutputTest, HeaderBlocks) {
     };
     for (const Case& c : cases) {
         options.banner_enabled = c.verbose;
-        MemFile m;
-        if (c.form == 2) write_c_header(m.f);
-        else write_asm_header(m.f, c.form == 1);
+        test::MemoryFile m;
+        if (c.form == 2) write_c_header(m.stream());
+        else write_asm_header(m.stream(), c.form == 1);
         EXPECT_EQ(m.text(), c.expected) << "verbose " << c.verbose << " form " << c.form;
     }
 }
 
 TEST_F(OutputTest, HeaderDateAndTimeHaveNoLeadingZeros) {
     config_timestamp = {99, 11, 31, 23, 59, 0};
-    MemFile m;
-    write_asm_header(m.f, false);
+    test::MemoryFile m;
+    write_asm_header(m.stream(), false);
     EXPECT_NE(m.text().find("; Configuration Date : 1999 12/31\n; Configuration Time : 23:59:0\n"),
               std::string::npos);
 }
@@ -193,23 +161,23 @@ TEST_F(OutputTest, BitmapBytes) {
 }
 
 TEST_F(OutputTest, NumberNotations) {
-    MemFile m;
+    test::MemoryFile m;
     const Word minus1 = static_cast<Word>(-1);
-    out(m.f, "0%lXH|", u32(255));
-    out(m.f, "0%lXH|", u32(0));
-    out(m.f, "0%lXH|", u32(minus1));
-    out(m.f, "0%XH|", static_cast<unsigned>(255));
-    out(m.f, "0%lxH|", u32(255));
-    out(m.f, "0%lxH|", u32(minus1));
-    out(m.f, "0%04XH|", static_cast<unsigned>(5));
-    out(m.f, "0%04XH|", static_cast<unsigned>(0x12345));
-    out(m.f, "%ld|", s32(minus1));
-    out(m.f, "%d|", static_cast<int>(s32(minus1)));
-    out(m.f, "%ld|", s32(0x7FFFFFFF));
-    out(m.f, "%lu|", u32(minus1));
-    out(m.f, "%lu|", u32(10));
-    out(m.f, "0%ld0H|", s32(4));
-    out(m.f, "0%ld0H", s32(7));
+    out(m.stream(), "0%lXH|", u32(255));
+    out(m.stream(), "0%lXH|", u32(0));
+    out(m.stream(), "0%lXH|", u32(minus1));
+    out(m.stream(), "0%XH|", static_cast<unsigned>(255));
+    out(m.stream(), "0%lxH|", u32(255));
+    out(m.stream(), "0%lxH|", u32(minus1));
+    out(m.stream(), "0%04XH|", static_cast<unsigned>(5));
+    out(m.stream(), "0%04XH|", static_cast<unsigned>(0x12345));
+    out(m.stream(), "%ld|", s32(minus1));
+    out(m.stream(), "%d|", static_cast<int>(s32(minus1)));
+    out(m.stream(), "%ld|", s32(0x7FFFFFFF));
+    out(m.stream(), "%lu|", u32(minus1));
+    out(m.stream(), "%lu|", u32(10));
+    out(m.stream(), "0%ld0H|", s32(4));
+    out(m.stream(), "0%ld0H", s32(7));
     EXPECT_EQ(m.text(),
               "0FFH|00H|0FFFFFFFFH|0FFH|0ffH|0ffffffffH|00005H|012345H|"
               "-1|-1|2147483647|4294967295|10|040H|070H");

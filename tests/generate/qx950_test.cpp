@@ -37,7 +37,7 @@ TEST_F(Qx950Inc, EquatesKindByKindThenSwitchesThenTemplate) {
     const std::string tpl = "; kernel constants\n__QX_X\t.EQU\t1\n; no line end here";
     test::write_file(lib / "qx950.inc", tpl);
 
-    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    ASSERT_EQ(run_end_status(write_qx950_inc), -1);
     EXPECT_EQ(output("qx950.inc"), std::string("; Source Configuration File Name : app.cfg\n") + title +
                                        "ID_main\t.EQU\t1\n"
                                        "ID_t2\t.EQU\t2\n"
@@ -78,7 +78,7 @@ TEST_F(Qx950Inc, SwitchesFollowTheModel) {
             add(Kind::cyclic_hand, {{cyhf::name, t("CYH1")}});
             add(Kind::alarm_hand, {{alhf::name, t("ALH1")}});
         }
-        ASSERT_EQ(run_writer(write_qx950_inc), -1);
+        ASSERT_EQ(run_end_status(write_qx950_inc), -1);
         const std::string text = output("qx950.inc");
         ASSERT_GE(text.size(), c.expected.size());
         EXPECT_EQ(text.substr(text.size() - c.expected.size()), c.expected);
@@ -88,7 +88,7 @@ TEST_F(Qx950Inc, SwitchesFollowTheModel) {
 TEST_F(Qx950Inc, EmptyTemplateEndsWithTheSwitches) {
     model.system_timer_in_use = false;
     test::write_file(lib / "qx950.inc", "");
-    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    ASSERT_EQ(run_end_status(write_qx950_inc), -1);
     EXPECT_EQ(output("qx950.inc"), std::string("; Source Configuration File Name : app.cfg\n") + title +
                                        switches('0', '0', '0', '0', '0'));
 }
@@ -97,7 +97,7 @@ TEST_F(Qx950Inc, VerboseHeaderHasThePlainTimeLine) {
     options.banner_enabled = true;
     config_timestamp = Timestamp{124, 2, 7, 9, 5, 3};
     test::write_file(lib / "qx950.inc", "");
-    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    ASSERT_EQ(run_end_status(write_qx950_inc), -1);
     const std::string head =
         "; QX950 Configuration V.4.00.16 Output\n;\n"
         "; Source Configuration File Name : app.cfg\n"
@@ -109,7 +109,7 @@ TEST_F(Qx950Inc, VerboseHeaderHasThePlainTimeLine) {
 
 TEST_F(Qx950Inc, MissingTemplateLeavesAnEarlierOutputAlone) {
     test::write_file(work / "qx950.inc", "earlier\n");
-    EXPECT_EQ(run_writer(write_qx950_inc), 133);
+    EXPECT_EQ(run_end_status(write_qx950_inc), 133);
     EXPECT_EQ(messages(), "ruz950 Error : can't open <qx950.inc>\n");
     EXPECT_EQ(output("qx950.inc"), "earlier\n");
 }
@@ -118,7 +118,7 @@ TEST_F(Qx950Inc, CurrentDirectoryAsLibraryKeepsTheTemplateText) {
     const std::string tpl = "; template in the working directory\n";
     test::write_file(work / "qx950.inc", tpl);
     setenv("LIB950", ".", 1);
-    ASSERT_EQ(run_writer(write_qx950_inc), -1);
+    ASSERT_EQ(run_end_status(write_qx950_inc), -1);
     const std::string text = output("qx950.inc");
     ASSERT_GE(text.size(), tpl.size());
     EXPECT_EQ(text.substr(text.size() - tpl.size()), tpl);

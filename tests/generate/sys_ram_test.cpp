@@ -89,7 +89,7 @@ struct SysRam : GenFixture {
 TEST_F(SysRam, WorkedExampleWholeFile) {
     worked_example();
     test::write_file(lib / "sys_ram.inc", library_text);
-    EXPECT_EQ(run_writer(write_sys_ram), -1);
+    EXPECT_EQ(run_end_status(write_sys_ram), -1);
     EXPECT_EQ(output("sys_ram.inc"),
               std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes +
                   library_text + stack_title + stack_area("STK_A", 1, "0100H") + stack_area("STK_A", 2, "080H") +
@@ -102,7 +102,7 @@ TEST_F(SysRam, VerboseHeaderEndsWithAnEmptyLine) {
     test::write_file(lib / "sys_ram.inc", library_text);
     options.banner_enabled = true;
     config_timestamp = Timestamp{124, 2, 7, 9, 5, 3};
-    run_writer(write_sys_ram);
+    run_end_status(write_sys_ram);
     const std::string head =
         "; QX950 Configuration V.4.00.16 Output\n;\n"
         "; Source Configuration File Name : app.cfg\n"
@@ -155,7 +155,7 @@ TEST_F(SysRam, SizeVariants) {
         worked_example();
         c.change();
         test::write_file(lib / "sys_ram.inc", library_text);
-        ASSERT_EQ(run_writer(write_sys_ram), -1);
+        ASSERT_EQ(run_end_status(write_sys_ram), -1);
         const std::string text = output("sys_ram.inc");
         for (const auto& [symbol, value] : c.sizes) EXPECT_EQ(size_of(text, symbol), value) << symbol;
     }
@@ -166,7 +166,7 @@ TEST_F(SysRam, NoFlagWritesTheLiteralZeroLine) {
     model.kind(Kind::flag).list.clear();
     model.kind(Kind::flag).count = 0;
     test::write_file(lib / "sys_ram.inc", "");
-    run_writer(write_sys_ram);
+    run_end_status(write_sys_ram);
     EXPECT_NE(output("sys_ram.inc").find("\n__QX_FCBSZ\t.EQU\t0\t; Event Flag Management Area\n"), std::string::npos);
 }
 
@@ -180,7 +180,7 @@ TEST_F(SysRam, PoolAreasAndCommonStackArea) {
     model.num_stk = 1;
     model.com_stk = 1;
     test::write_file(lib / "sys_ram.inc", library_text);
-    ASSERT_EQ(run_writer(write_sys_ram), -1);
+    ASSERT_EQ(run_end_status(write_sys_ram), -1);
     const std::string text = output("sys_ram.inc");
     const std::string tail = std::string(library_text) + stack_title + stack_area("STK", 1, "020H") +
                              stack_area("STK", 2, "00H") + "\n" + pool_title +
@@ -193,7 +193,7 @@ TEST_F(SysRam, PoolAreasAndCommonStackArea) {
 
 TEST_F(SysRam, MissingLibraryFileLeavesHeaderAndSizesOnly) {
     worked_example();
-    EXPECT_EQ(run_writer(write_sys_ram), 133);
+    EXPECT_EQ(run_end_status(write_sys_ram), 133);
     EXPECT_EQ(messages(), "ruz950 Error : can't open <sys_ram.inc>\n");
     EXPECT_EQ(output("sys_ram.inc"),
               std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes);
@@ -203,7 +203,7 @@ TEST_F(SysRam, CurrentDirectoryAsLibraryAppendsTheFoundTextOnce) {
     worked_example();
     test::write_file(work / "sys_ram.inc", library_text);
     setenv("LIB950", ".", 1);
-    ASSERT_EQ(run_writer(write_sys_ram), -1);
+    ASSERT_EQ(run_end_status(write_sys_ram), -1);
     const std::string text = output("sys_ram.inc");
     const std::string head = std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes;
     EXPECT_EQ(text.substr(0, head.size() + std::string(library_text).size()), head + library_text);

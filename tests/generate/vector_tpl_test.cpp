@@ -1,25 +1,15 @@
 // vector.tpl: declarations, the variable table with the kernel's service-call
 // entries, the fixed table and the task pause function's vector.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <map>
-#include <unistd.h>
 
-#include "driver/diag.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "gen2_fixture.h"
 #include "generate/generators.h"
-#include "model/defaults.h"
-#include "model/model.h"
-#include "test_support.h"
 
 namespace ruz {
 namespace {
 
 namespace fs = std::filesystem;
 using test::read_file;
-using test::ScratchDir;
 
 constexpr const char* title =
     "; +-------------------------------------------------------------+\n"
@@ -67,42 +57,12 @@ std::string between(const std::string& text, const std::string& from, const std:
     return text.substr(a, b - a);
 }
 
-struct VectorTest : ::testing::Test {
-    ScratchDir work;
-    std::string old_dir;
-    char* messages_buf = nullptr;
-    size_t messages_size = 0;
-    FILE* messages = nullptr;
-
+struct VectorTest : gen2::GenFixture {
     void SetUp() override {
-        reset_run_state();
-        init_model();
-        options.banner_enabled = false;
-        messages = open_memstream(&messages_buf, &messages_size);
-        message_out = messages;
-        current_file_name = "app.cfg";
+        GenFixture::SetUp();
         config_timestamp = {124, 2, 7, 9, 5, 3};
-        old_dir = fs::current_path().string();
-        fs::current_path(work.path);
     }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        message_out = stdout;
-        std::fclose(messages);
-        std::free(messages_buf);
-    }
-    std::string message_text() {
-        std::fflush(messages);
-        return std::string(messages_buf, messages_size);
-    }
-    int generate() {
-        try {
-            write_vector_tpl();
-        } catch (const RunEnd& e) {
-            return e.status;
-        }
-        return 0;
-    }
+    int generate() { return test::run_end_status(write_vector_tpl); }
     std::string output() { return read_file(work / "vector.tpl"); }
 
     // A vector defined by the configuration, as the reader leaves it.
@@ -124,17 +84,17 @@ TEST_F(VectorTest, QuietFileWithDefaultServiceCallPlacement) {
     // table slot to the kernel's entries.
     define(55, "h55()");
     define(63, "h63");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(output(), std::string(title) + "; Source Configuration File Name : app.cfg\n" + section_line +
                             "\t\t.GLB\t_h55\n"
                             "\t\t.GLB\th63\n" +
                             kernel_decls + variable_table(default_calls) + fixed_section + end_lines);
-    EXPECT_EQ(message_text(), "");
+    EXPECT_EQ(messages(), "");
 }
 
 TEST_F(VectorTest, VerboseHeaderEndsWithAnEmptyLine) {
     options.banner_enabled = true;
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(output().substr(0, output().find(section_line) + 3),
               std::string(title) +
                   "; QX950 Configuration V.4.00.16 Output\n"
@@ -149,7 +109,7 @@ TEST_F(VectorTest, VerboseHeaderEndsWithAnEmptyLine) {
 TEST_F(VectorTest, MovedServiceCallFreesItsDefaultVector) {
     model.chgvec.values[chgf::call_vector_63] = 40;
     define(40, "h40()");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     auto at = default_calls;
     at.erase(63);
     at[40] = "__SYSCALL0";
@@ -160,7 +120,7 @@ TEST_F(VectorTest, MovedServiceCallFreesItsDefaultVector) {
 TEST_F(VectorTest, MovedServiceCallGivesItsDefaultVectorTheConfiguredEntry) {
     model.chgvec.values[chgf::call_vector_63] = 40;
     define(63, "h63()");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     auto at = default_calls;
     at[63] = "_h63";
     at[40] = "__SYSCALL0";
@@ -173,7 +133,7 @@ TEST_F(VectorTest, HigherRowWinsASharedVector) {
     // __sys_ret_int stands above __sys_loc_cpu although 61 > 59.
     model.chgvec.values[chgf::call_vector_59] = 20;
     model.chgvec.values[chgf::call_vector_61] = 20;
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     std::map<int, std::string> at = {
         {10, "__SYSCALL1"}, {20, "__sys_ret_int"}, {55, "__SYSCALL92"}, {60, "__sys_dis_dsp"}, {63, "__SYSCALL0"},
     };
@@ -182,7 +142,7 @@ TEST_F(VectorTest, HigherRowWinsASharedVector) {
 
 TEST_F(VectorTest, ServiceCallOnVectorZero) {
     model.chgvec.values[chgf::call_vector_55] = 0;
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     auto at = default_calls;
     at.erase(55);
     at[0] = "__SYSCALL92";
@@ -191,7 +151,7 @@ TEST_F(VectorTest, ServiceCallOnVectorZero) {
 
 TEST_F(VectorTest, KernelManagedHandler) {
     define(10, "inth()", 1);
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(declarations(),
               "\t.GLB\t__INTOS_10\t;inth()\n"
               "__INTOS_10\t.EQU\t1\n"
@@ -204,7 +164,7 @@ TEST_F(VectorTest, KernelManagedHandler) {
 
 TEST_F(VectorTest, SystemTimerVector) {
     model.vectors[21].entry_address = new_text("__SYS_STMR_INH");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(declarations(),
               "\t.GLB\t__INTOS_21\t;__SYS_STMR_INH\n"
               "__INTOS_21\t.EQU\t1\n");
@@ -218,7 +178,7 @@ TEST_F(VectorTest, DeclarationsFollowVectorOrder) {
     define(1, "a", 1);
     define(247, "f247()");
     define(249, "__SYS_INITIAL");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(declarations(),
               "\t.GLB\t__INTOS_1\t;a\n"
               "__INTOS_1\t.EQU\t1\n"
@@ -232,7 +192,7 @@ TEST_F(VectorTest, DeclarationsFollowVectorOrder) {
 TEST_F(VectorTest, TaskPauseTakesVector250) {
     model.system.values[sysf::task_pause] = 1;
     model.vector_count = 256;
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(declarations(),
               "\t\t.GLB\t__qx_match_adr\n"
               "\t.GLB\t__INTOS_250 ;__qx_match_adr\n"
@@ -246,7 +206,7 @@ TEST_F(VectorTest, TaskPauseTakesVector250) {
 TEST_F(VectorTest, TaskPauseWithFixedTableEndingBelow250) {
     model.system.values[sysf::task_pause] = 1;
     model.vector_count = 250;
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_NE(declarations().find("__qx_match_adr"), std::string::npos);
     EXPECT_EQ(fixed_part(), table_line("__SYS_DMY_INH", 247) + table_line("__SYS_DMY_INH", 248) +
                                 table_line("__SYS_DMY_INH", 249));
@@ -256,7 +216,7 @@ TEST_F(VectorTest, TaskPauseWithAHandlerOnVector250IsError183) {
     model.system.values[sysf::task_pause] = 1;
     define(250, "adr()", 0, 17);
     EXPECT_EQ(generate(), 183);
-    EXPECT_EQ(message_text(),
+    EXPECT_EQ(messages(),
               "ruz950 Error : can't define address match interrupt definition for Task Pause Function "
               "near line 17 (app.cfg)\n");
     EXPECT_TRUE(fs::exists(work / "vector.tpl"));
@@ -265,7 +225,7 @@ TEST_F(VectorTest, TaskPauseWithAHandlerOnVector250IsError183) {
 
 TEST_F(VectorTest, HandlerOnVector250WithoutTaskPauseIsOrdinary) {
     define(250, "adr()");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(declarations(), "\t\t.GLB\t_adr\n");
     EXPECT_EQ(fixed_part(), table_line("__SYS_DMY_INH", 247) + table_line("__SYS_DMY_INH", 248) +
                                 table_line("__SYS_DMY_INH", 249) + table_line("_adr", 250));
@@ -273,7 +233,7 @@ TEST_F(VectorTest, HandlerOnVector250WithoutTaskPauseIsOrdinary) {
 
 TEST_F(VectorTest, KernelManagedFixedVectorHasNoComment) {
     define(252, "fix()", 1);
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     EXPECT_EQ(declarations(),
               "\t.GLB\t__INTOS_252\n"
               "__INTOS_252\t.EQU\t1\n"
@@ -288,7 +248,7 @@ TEST_F(VectorTest, FixedTableLengthFollowsTheHighestVector) {
     for (const Case& c : cases) {
         init_model();
         model.vector_count = c.vector_count;
-        ASSERT_EQ(generate(), 0);
+        ASSERT_EQ(generate(), -1);
         std::string expected;
         for (int n = 247; n < 247 + c.lines; ++n) expected += table_line("__SYS_DMY_INH", n);
         EXPECT_EQ(fixed_part(), expected) << c.vector_count;
@@ -297,7 +257,7 @@ TEST_F(VectorTest, FixedTableLengthFollowsTheHighestVector) {
 
 TEST_F(VectorTest, HighestVector255WritesNineFixedLines) {
     define(255, "last()");
-    EXPECT_EQ(generate(), 0);
+    EXPECT_EQ(generate(), -1);
     std::string expected;
     for (int n = 247; n <= 254; ++n) expected += table_line("__SYS_DMY_INH", n);
     EXPECT_EQ(fixed_part(), expected + table_line("_last", 255));
@@ -306,7 +266,7 @@ TEST_F(VectorTest, HighestVector255WritesNineFixedLines) {
 TEST_F(VectorTest, OutputThatCannotBeCreatedIsError132) {
     fs::create_directory(work / "vector.tpl");
     EXPECT_EQ(generate(), 132);
-    EXPECT_EQ(message_text(), "ruz950 Error : can't write open <vector.tpl>\n");
+    EXPECT_EQ(messages(), "ruz950 Error : can't write open <vector.tpl>\n");
 }
 
 }  // namespace

@@ -23,9 +23,6 @@ std::string with_system_ipl(std::string text, const std::string& ipl) {
     return text;
 }
 
-const char* const generated[] = {"sys_rom.inc", "kernel_sysint.h", "vector.tpl", "sys_ram.inc", "qx950.inc",
-                                 "kernel_id.h"};
-
 class RunChecks : public ::testing::Test {
 protected:
     ScratchDir dir;
@@ -37,7 +34,7 @@ protected:
         return run_ruz(dir.path, args, {{"LIB950", lib.string()}});
     }
     void expect_nothing_generated() {
-        for (const char* name : generated) EXPECT_FALSE(fs::exists(dir / name)) << name;
+        for (const std::string& name : generated_files) EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
 };
 

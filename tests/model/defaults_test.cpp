@@ -26,7 +26,7 @@ protected:
         model.vectors[n].given = bit(0) | defined_bit;
         if (model.vector_count < n + 1) model.vector_count = n + 1;
     }
-    int complete() { return ends_with([] { complete_defaults(); }); }
+    int complete() { return run_end_status(complete_defaults); }
 };
 
 TEST_F(Defaults, StartUpState) {

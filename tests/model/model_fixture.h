@@ -3,8 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "model/checks.h"
 #include "model/defaults.h"
 #include "model/model.h"
+#include "test_support.h"
 
 namespace ruz::test {
 
@@ -22,39 +21,19 @@ inline Word bit(int field) { return Word{1} << field; }
 
 class ModelTest : public ::testing::Test {
 protected:
-    char* buf_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* out_ = nullptr;
+    MessageCapture capture_;
 
+    // Also called again within a test for a fresh start.
     void SetUp() override {
         reset_run_state();
         init_model();
-        out_ = open_memstream(&buf_, &size_);
-        message_out = out_;
+        capture_.clear();
         current_file_name = "user.cfg";
     }
-    void TearDown() override {
-        message_out = stdout;
-        std::fclose(out_);
-        std::free(buf_);
-    }
 
-    std::string messages() {
-        std::fflush(out_);
-        return std::string(buf_, size_);
-    }
+    std::string messages() { return capture_.text(); }
 
-    // Runs `stage`; the status it ended the run with, or -1 when it returned.
-    template <class F>
-    int ends_with(F stage) {
-        try {
-            stage();
-        } catch (const RunEnd& end) {
-            return end.status;
-        }
-        return -1;
-    }
-    int run_checks() { return ends_with([] { check_model(); }); }
+    int run_checks() { return run_end_status(check_model); }
 
     // The state after a complete default.cfg and a user's file that gave a
     // full system and clock block and no objects: A0 timer at IPL 4,

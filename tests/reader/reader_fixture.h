@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "model/defaults.h"
 #include "model/model.h"
 #include "reader/reader.h"
+#include "test_support.h"
 
 namespace ruz::test {
 
@@ -21,22 +21,13 @@ protected:
     void SetUp() override {
         reset_run_state();
         init_model();
-        capture_ = open_memstream(&buffer_, &size_);
-        message_out = capture_;
+        capture_.clear();
         current_file_name = "t.cfg";
         current_line = 1;
     }
-    void TearDown() override {
-        message_out = stdout;
-        std::fclose(capture_);
-        std::free(buffer_);
-    }
 
     // A fresh run state, model and message capture within one test.
-    void restart() {
-        TearDown();
-        SetUp();
-    }
+    void restart() { SetUp(); }
 
     // Parses `text` as the default file (default_mode as set) and returns
     // parse_file's result, or nullopt when the run ended (`ended` holds its status).
@@ -61,10 +52,7 @@ protected:
         return parse(text);
     }
 
-    std::string messages() {
-        std::fflush(capture_);
-        return std::string(buffer_, size_);
-    }
+    std::string messages() { return capture_.text(); }
 
     static std::string error(const std::string& text, int line) {
         return "ruz950 Error : " + text + " near line " + std::to_string(line) + " (t.cfg)\n";
@@ -76,9 +64,7 @@ protected:
     std::optional<int> ended;
 
 private:
-    std::FILE* capture_ = nullptr;
-    char* buffer_ = nullptr;
-    std::size_t size_ = 0;
+    MessageCapture capture_;
 };
 
 }  // namespace ruz::test

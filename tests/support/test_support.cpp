@@ -24,6 +24,52 @@ ScratchDir::~ScratchDir() {
     fs::remove_all(path, ec);
 }
 
+fs::path ScratchDir::subdir(const std::string& name) const {
+    fs::path p = path / name;
+    fs::create_directories(p);
+    return p;
+}
+
+MemoryFile::MemoryFile() { open(); }
+MemoryFile::~MemoryFile() { close(); }
+
+void MemoryFile::open() { file_ = ::open_memstream(&buffer_, &size_); }
+
+void MemoryFile::close() {
+    std::fclose(file_);
+    std::free(buffer_);
+    file_ = nullptr;
+    buffer_ = nullptr;
+    size_ = 0;
+}
+
+std::string MemoryFile::text() {
+    std::fflush(file_);
+    return std::string(buffer_, size_);
+}
+
+void MemoryFile::clear() {
+    close();
+    open();
+}
+
+ScopedCwd::ScopedCwd(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
+ScopedCwd::~ScopedCwd() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* v = std::getenv(name)) previous_ = v;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
+    else ::unsetenv(name_.c_str());
+}
+
 namespace {
 std::string shell_quote(const std::string& s) {
     std::string q = "'";

@@ -1,10 +1,15 @@
 // Helpers shared by the tests: scratch directories, running the binary,
-// reading and writing files.
+// reading and writing files, and for in-process tests the captured
+// messages, the current directory and environment variables.
 #pragma once
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "driver/diag.h"
 
 namespace ruz::test {
 
@@ -18,6 +23,84 @@ struct ScratchDir {
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
     fs::path operator/(const std::string& name) const { return path / name; }
+    // Creates the subdirectory `name` and returns its path.
+    fs::path subdir(const std::string& name) const;
+};
+
+// A stream into memory.
+class MemoryFile {
+public:
+    MemoryFile();
+    ~MemoryFile();
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    std::FILE* stream() const { return file_; }
+    std::string text();  // everything written so far
+    void clear();        // starts again with nothing written
+
+private:
+    void open();
+    void close();
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_ = nullptr;
+};
+
+// The run's messages (message_out) go into memory while this lives, and to
+// standard output again afterwards.
+class MessageCapture {
+public:
+    MessageCapture() { message_out = file_.stream(); }
+    ~MessageCapture() { message_out = stdout; }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+    std::string text() { return file_.text(); }
+    // Forgets the messages so far.
+    void clear() {
+        file_.clear();
+        message_out = file_.stream();
+    }
+
+private:
+    MemoryFile file_;
+};
+
+// Runs one stage of the program in-process: the status of the RunEnd that
+// ended the run, or -1 when the stage returned.
+template <class F>
+int run_end_status(F&& stage) {
+    try {
+        stage();
+    } catch (const RunEnd& end) {
+        return end.status;
+    }
+    return -1;
+}
+
+// Makes `dir` the current directory while this lives.
+class ScopedCwd {
+public:
+    explicit ScopedCwd(const fs::path& dir);
+    ~ScopedCwd();
+    ScopedCwd(const ScopedCwd&) = delete;
+    ScopedCwd& operator=(const ScopedCwd&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+// Sets the environment variable `name` to `value` (unsets it for nullptr)
+// while this lives; afterwards it is as it was before.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
 };
 
 struct RunResult {
@@ -37,6 +120,10 @@ RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::strin
 std::string read_file(const fs::path& p);
 void write_file(const fs::path& p, const std::string& text);
 std::vector<std::string> split_lines(const std::string& text);
+
+// The files a complete configuration run writes into the current directory.
+inline const std::vector<std::string> generated_files = {"sys_rom.inc", "kernel_sysint.h", "vector.tpl",
+                                                         "sys_ram.inc", "qx950.inc",       "kernel_id.h"};
 
 // The project's own kernel library and examples.
 fs::path source_dir();
