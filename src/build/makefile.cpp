@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "build/sources.h"
 #include "driver/diag.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* marker_line = "####\n";
 constexpr const char* list_joiner = " \\\n\t\t";
-constexpr const char* rule_joiner = " \\\n\t%s";
+constexpr const char* rule_joiner = " \\\n\t";  // before each dependency
 constexpr const char* kernel_library = "qx950";
 constexpr const char* c_libraries = ",kc950lib,c950qx\n";
 constexpr const char* template_in_library = "makefile.dos";
@@ -28,6 +29,11 @@ constexpr int temp_names = 10;
 // The template is read at most 511 characters at a time; the rest of a
 // longer line is handled as a line of its own.
 constexpr int line_buffer_size = 512;
+
+// The temporary file is written in blocks of about this size, and the
+// finished makefile copied in blocks of `copy_block` bytes.
+constexpr std::size_t write_block = std::size_t{1} << 18;
+constexpr std::size_t copy_block = std::size_t{1} << 20;
 
 // The temporary file's name while it exists, for the interrupt handler.
 // Written only outside the handler; the handler reads it.
@@ -61,19 +67,39 @@ void normalise(std::string& s) {
     }
 }
 
-// The name without its extension: the text from the last "." on, unless a
-// "/" follows that ".".
-std::string without_extension(const std::string& name) {
+// The length of the name without its extension: the extension is the text
+// from the last "." on, unless a "/" follows that ".".
+std::size_t stem_length(const std::string& name) {
     std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return name;
-    return name.substr(0, dot);
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return name.size();
+    return dot;
 }
+
+std::string without_extension(const std::string& name) { return name.substr(0, stem_length(name)); }
 
 std::string object_name(const SourceFile& s) { return without_extension(s.name) + ".r77"; }
 
 bool continues(const char* line) {
     std::size_t n = std::strlen(line);
     return n >= 2 && line[n - 2] == '\\' && line[n - 1] == '\n';
+}
+
+// Copies the rest of `from` to `to`; false when a write fails. The kernel
+// copies from file to file where it can; otherwise, and from wherever that
+// stopped, the text passes through `block`, whose storage is reused.
+bool copy_rest(std::FILE* from, std::FILE* to, std::string& block) {
+#ifdef __linux__
+    for (;;) {
+        ssize_t n = ::copy_file_range(fileno(from), nullptr, fileno(to), nullptr, copy_block, 0);
+        if (n == 0) return true;
+        if (n < 0) break;
+    }
+#endif
+    block.resize(std::max(block.capacity(), write_block));
+    std::size_t n;
+    while ((n = std::fread(block.data(), 1, block.size(), from)) > 0)
+        if (std::fwrite(block.data(), 1, n, to) != n) return false;
+    return true;
 }
 
 struct Rewriter {
@@ -84,9 +110,19 @@ struct Rewriter {
     bool startup_settled = false;
     char line[line_buffer_size] = {};
 
+    std::string pending;  // written to the temporary file a block at a time
+
     bool next_line() { return std::fgets(line, sizeof line, in) != nullptr; }
-    void put(const char* text) { std::fputs(text, tmp.get()); }
-    void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), tmp.get()); }
+    void put(const char* text, std::size_t n) {
+        pending.append(text, n);
+        if (pending.size() >= write_block) flush();
+    }
+    void put(const char* text) { put(text, std::strlen(text)); }
+    void put(const std::string& text) { put(text.data(), text.size()); }
+    void flush() {
+        if (tmp && !pending.empty()) std::fwrite(pending.data(), 1, pending.size(), tmp.get());
+        pending.clear();
+    }
 
     // Writes the line in `line` and its continuation lines unchanged.
     void copy_with_continuations() {
@@ -132,6 +168,7 @@ struct Rewriter {
         auto is = [](const char* n) { return [n](const SourceFile& s) { return same_name(s.name, n); }; };
         if (std::any_of(src.begin(), src.end(), is(wrong))) {
             // The old makefile stays as it is; only the temporary file goes.
+            pending.clear();
             tmp.reset();
             ::unlink(tmp_name.c_str());
             forget_temp();
@@ -218,19 +255,22 @@ struct Rewriter {
         }
     }
 
+    // "name.r77: name.c", then each dependency after the rule joiner, and
+    // the line end.
     void write_dependencies() {
         put(marker_line);
-        std::FILE* f = tmp.get();
+        const std::size_t joiner_length = std::strlen(rule_joiner);
         for (const SourceFile& s : set.sources) {
-            std::fprintf(f, "%s%s: ", without_extension(s.name).c_str(), ".r77");
-            if (s.dependencies.empty()) {
-                std::fprintf(f, "%s\n", s.name.c_str());
-                continue;
+            put(s.name.data(), stem_length(s.name));
+            put(".r77: ", 6);
+            put(s.name);
+            for (const ScanPath* dep : s.dependencies.items) {
+                put(rule_joiner, joiner_length);
+                put(dep->text);
             }
-            std::fprintf(f, "%s", s.name.c_str());
-            for (const std::string& dep : s.dependencies) std::fprintf(f, rule_joiner, dep.c_str());
-            std::fprintf(f, "\n");
+            put("\n", 1);
         }
+        flush();
     }
 };
 
@@ -241,13 +281,13 @@ void write_makefile() {
     scan_sources(set);
     end_run_if_errors();
 
+    // Every dependency refers to one of the scan's path entries, so
+    // normalising each entry once normalises every dependency.
     normalise(current_file_name);
     for (std::string& h : set.external_headers) normalise(h);
     for (std::string& h : set.local_headers) normalise(h);
-    for (SourceFile& s : set.sources) {
-        normalise(s.name);
-        for (std::string& d : s.dependencies) normalise(d);
-    }
+    for (SourceFile& s : set.sources) normalise(s.name);
+    for (ScanPath& p : set.paths) normalise(p.text);
 
     const char* output_name = "makefile";
     FilePtr in = open_read("makefile");
@@ -267,7 +307,8 @@ void write_makefile() {
     record_temp(name);
     install_interrupt_handler();
 
-    Rewriter rw{set, in.get(), FilePtr(tmp), name, false, {}};
+    Rewriter rw{set, in.get(), FilePtr(tmp), name, false, {}, {}};
+    rw.pending.reserve(write_block + line_buffer_size);
     rw.rewrite_template(without_extension(current_file_name));
     rw.write_dependencies();
     rw.tmp.reset();
@@ -277,10 +318,7 @@ void write_makefile() {
     if (!text) emit_error(133, 1, 0, name);
     FilePtr out(std::fopen(output_name, "w"));
     if (!out) emit_error(132, 1, 0, output_name);
-    char block[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(block, 1, sizeof block, text.get())) > 0)
-        if (std::fwrite(block, 1, n, out.get()) != n) emit_error(132, 1, 0, output_name);
+    if (!copy_rest(text.get(), out.get(), rw.pending)) emit_error(132, 1, 0, output_name);
     text.reset();
     if (std::fclose(out.release()) != 0) emit_error(132, 1, 0, output_name);
     ::unlink(name);

@@ -1,10 +1,15 @@
 #include "build/sources.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "driver/diag.h"
 #include "driver/files.h"
@@ -101,35 +106,119 @@ bool parse_asm_line(const char* text, IncludeLine& inc) {
     return true;
 }
 
-// The include lines of `path`, read once and then kept until the directory
-// changes.
-SourceSet::Parsed parsed_file(SourceSet& set, const std::string& path, bool assembler) {
-    auto& cache = assembler ? set.parsed_asm : set.parsed_c;
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
-    SourceSet::Parsed parsed;
-    FilePtr f = open_read(path);
-    if (f) {
-        parsed.opened = true;
-        char buf[line_buffer_size];
-        std::uint32_t line = 0;
-        while (std::fgets(buf, sizeof buf, f.get())) {
-            ++line;
-            IncludeLine inc;
-            inc.line = line;
-            if (assembler ? parse_asm_line(buf, inc) : parse_c_line(buf, inc)) parsed.lines.push_back(std::move(inc));
-        }
+// Reads the whole of `path` into `buf` with as few system calls as the
+// file allows; false when it cannot be opened or is a directory. A read
+// error ends the text where it occurred, as it ends a line-by-line read.
+bool read_whole_file(const std::string& path, std::vector<char>& buf, std::size_t& size) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
     }
-    cache.emplace(path, parsed);
-    return parsed;
+    // A regular file is read in one call: one byte more than its size asks
+    // for the end as well, and a short read of a regular file is its end.
+    const bool regular = S_ISREG(st.st_mode);
+    std::size_t want = regular ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    if (buf.size() < want) buf.resize(std::max<std::size_t>(want, 65536));
+    size = 0;
+    for (;;) {
+        if (size == buf.size()) buf.resize(buf.size() * 2);
+        std::size_t room = buf.size() - size;
+        ssize_t n = ::read(fd, buf.data() + size, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        size += static_cast<std::size_t>(n);
+        if (regular && static_cast<std::size_t>(n) < room) break;
+    }
+    ::close(fd);
+    return true;
 }
 
-// A file was created in the current directory: earlier lookups and reads
-// may no longer hold.
+// Splits a file's text into the lines a 256-byte line buffer would give
+// (at most 255 characters, a line feed ending a line early) and keeps the
+// include lines of both languages.
+void parse_text(const char* text, std::size_t size, ScanPath& file) {
+    file.lines[0].clear();
+    file.lines[1].clear();
+    char buf[line_buffer_size];
+    std::uint32_t line = 0;
+    std::size_t pos = 0;
+    while (pos < size) {
+        const char* start = text + pos;
+        std::size_t limit = std::min<std::size_t>(size - pos, line_buffer_size - 1);
+        const void* nl = std::memchr(start, '\n', limit);
+        std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1 : limit;
+        pos += len;
+        ++line;
+        // Only a line whose first non-blank character is "#" or "." can be an
+        // include line; the text stops at a NUL byte as a C string would.
+        const char* p = start;
+        const char* end = start + len;
+        while (p < end && is_white(*p)) ++p;
+        if (p == end || (*p != '#' && *p != '.')) continue;
+        std::memcpy(buf, start, len);
+        buf[len] = '\0';
+        IncludeLine inc;
+        inc.line = line;
+        const bool assembler = *p == '.';
+        if (assembler ? parse_asm_line(buf, inc) : parse_c_line(buf, inc)) file.lines[assembler].push_back(std::move(inc));
+    }
+}
+
+// The entry of a path text, made on first use.
+ScanPath* intern(SourceSet& set, const std::string& text) {
+    auto [it, added] = set.path_index.try_emplace(text, nullptr);
+    if (added) {
+        set.paths.emplace_back();
+        set.paths.back().text = text;
+        it->second = &set.paths.back();
+    }
+    return it->second;
+}
+
+// Reads the file once; false when it cannot be opened.
+bool ensure_read(SourceSet& set, ScanPath& file) {
+    if (file.state == ReadState::unread) {
+        std::size_t size = 0;
+        if (read_whole_file(file.text, set.read_buffer, size)) {
+            parse_text(set.read_buffer.data(), size, file);
+            file.state = ReadState::read;
+        } else {
+            file.state = ReadState::unopenable;
+        }
+    }
+    return file.state == ReadState::read;
+}
+
+// The entry of `path` when that file can be opened, else null.
+ScanPath* existing(SourceSet& set, const std::string& path) {
+    ScanPath* file = intern(set, path);
+    return ensure_read(set, *file) ? file : nullptr;
+}
+
+// The first directory listed in `var` that holds `name`, as the library
+// directory search makes its path.
+ScanPath* search_variable(SourceSet& set, const std::string& name, const char* var) {
+    const char* value = std::getenv(var);
+    if (value == nullptr) return nullptr;
+    for (const char* entry = value;;) {
+        const char* stop = std::strchr(entry, ';');
+        std::string dir = stop ? std::string(entry, stop) : std::string(entry);
+        if (ScanPath* file = existing(set, join_library_path(dir, name))) return file;
+        if (!stop) return nullptr;
+        entry = stop + 1;
+    }
+}
+
+// A file was created in the current directory: earlier lookups, and files
+// that could not be opened, may no longer hold.
 void forget_directory_state(SourceSet& set) {
-    set.parsed_c.clear();
-    set.parsed_asm.clear();
     set.lookups.clear();
+    ++set.generation;
+    for (ScanPath& p : set.paths)
+        if (p.state == ReadState::unopenable) p.state = ReadState::unread;
 }
 
 HeaderLookup lookup_c(SourceSet& set, char opener, const std::string& name) {
@@ -137,12 +226,13 @@ HeaderLookup lookup_c(SourceSet& set, char opener, const std::string& name) {
     auto it = set.lookups.find(key);
     if (it != set.lookups.end()) return it->second;
     HeaderLookup h;
-    if (opener == '"' && find_file(name, nullptr)) {
-        h = {true, false, name};
-    } else if (auto found = find_file(name, "INC950")) {
-        h = {true, true, *found};
+    ScanPath* file = nullptr;
+    if (opener == '"' && (file = existing(set, name))) {
+        h = {true, false, file};
+    } else if ((file = search_variable(set, name, "INC950"))) {
+        h = {true, true, file};
     }
-    set.lookups.emplace(key, h);
+    set.lookups.emplace(std::move(key), h);
     return h;
 }
 
@@ -157,39 +247,63 @@ HeaderLookup lookup_asm(SourceSet& set, const std::string& name) {
     auto it = set.lookups.find(key);
     if (it != set.lookups.end()) return it->second;
     HeaderLookup h;
-    if (find_file(name, nullptr)) {
-        h = {true, false, name};
-    } else if (auto found = find_file(name, "INC")) {
-        h = {true, true, *found};
+    ScanPath* file = nullptr;
+    if ((file = existing(set, name))) {
+        h = {true, false, file};
+    } else if ((file = search_variable(set, name, "INC"))) {
+        h = {true, true, file};
     } else if (is_library_include(name)) {
         if (auto lib = find_file(name, "LIB950")) {
             copy_text_file(*lib, name);
             forget_directory_state(set);
-            h = {true, false, name};
+            h = {true, false, intern(set, name)};
         }
     }
-    set.lookups.emplace(key, h);
+    set.lookups.emplace(std::move(key), h);
     return h;
 }
 
-void record_header(SourceSet& set, SourceFile& source, const HeaderLookup& h) {
-    source.dependencies.push_back(h.path);
-    auto& keys = h.external ? set.external_keys : set.local_keys;
-    auto& list = h.external ? set.external_headers : set.local_headers;
-    if (keys.insert(lower_key(h.path)).second) list.push_back(h.path);
+void record_header(SourceSet& set, SourceFile& source, ScanPath* path, bool external) {
+    source.dependencies.items.push_back(path);
+    if (path->offered[external]) return;
+    path->offered[external] = true;
+    auto& keys = external ? set.external_keys : set.local_keys;
+    auto& list = external ? set.external_headers : set.local_headers;
+    if (keys.insert(lower_key(path->text)).second) list.push_back(path->text);
 }
 
-// Records a header found and reads it in turn, unless the nesting limit is reached.
-template <typename Scan>
-void follow_header(SourceSet& set, SourceFile& source, const std::string& path, const HeaderLookup& h, Scan scan) {
-    record_header(set, source, h);
-    if (include_depth == max_include_depth) {
-        emit_warning(12, 0, path);
+// Reads `file` (once per run) and follows its include lines of the given
+// language: 0 for C, 1 for assembler.
+void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language) {
+    if (!ensure_read(set, file)) {
+        emit_error(177, 0, 0, file.text);
         return;
     }
-    ++include_depth;
-    scan(set, source, h.path);
-    --include_depth;
+    for (IncludeLine& inc : file.lines[language]) {
+        if (inc.malformed) {
+            emit_warning(11, 0, file.text);
+            continue;
+        }
+        if (inc.resolved_in != set.generation) {
+            HeaderLookup h = language == 0 ? lookup_c(set, inc.opener, inc.name) : lookup_asm(set, inc.name);
+            inc.target = h.found ? h.path : nullptr;
+            inc.target_external = h.external;
+            inc.resolved_in = set.generation;
+        }
+        if (!inc.target) {
+            if (language == 1) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), inc.name);
+            else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, inc.name);
+            continue;
+        }
+        record_header(set, source, inc.target, inc.target_external);
+        if (include_depth == max_include_depth) {
+            emit_warning(12, 0, file.text);
+            continue;
+        }
+        ++include_depth;
+        scan_file(set, source, *inc.target, language);
+        --include_depth;
+    }
 }
 
 }  // namespace
@@ -221,44 +335,19 @@ void copy_text_file(const std::string& from, const std::string& to) {
     if (failed) emit_error(132, 1, 0, to);
 }
 
+bool operator==(const PathList& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 void scan_c_includes(SourceSet& set, SourceFile& source, const std::string& path) {
-    SourceSet::Parsed parsed = parsed_file(set, path, false);
-    if (!parsed.opened) {
-        emit_error(177, 0, 0, path);
-        return;
-    }
-    for (const IncludeLine& inc : parsed.lines) {
-        if (inc.malformed) {
-            emit_warning(11, 0, path);
-            continue;
-        }
-        HeaderLookup h = lookup_c(set, inc.opener, inc.name);
-        if (!h.found) {
-            emit_warning(inc.opener == '<' ? 9 : 10, 0, path, inc.name);
-            continue;
-        }
-        follow_header(set, source, path, h, scan_c_includes);
-    }
+    scan_file(set, source, *intern(set, path), 0);
 }
 
 void scan_asm_includes(SourceSet& set, SourceFile& source, const std::string& path) {
-    SourceSet::Parsed parsed = parsed_file(set, path, true);
-    if (!parsed.opened) {
-        emit_error(177, 0, 0, path);
-        return;
-    }
-    for (const IncludeLine& inc : parsed.lines) {
-        if (inc.malformed) {
-            emit_warning(11, 0, path);
-            continue;
-        }
-        HeaderLookup h = lookup_asm(set, inc.name);
-        if (!h.found) {
-            emit_error(180, 0, 0, path, static_cast<long>(inc.line), inc.name);
-            continue;
-        }
-        follow_header(set, source, path, h, scan_asm_includes);
-    }
+    scan_file(set, source, *intern(set, path), 1);
 }
 
 void add_source(SourceSet& set, const std::string& name) {

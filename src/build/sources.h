@@ -1,7 +1,10 @@
 // The application's sources in the current directory and the headers they
 // include, as the makefile needs them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,23 +14,76 @@ namespace ruz {
 
 enum class SourceKind { c_source = 1, asm_source = 2 };
 
-struct SourceFile {
-    std::string name;                       // as the directory listing gives it
-    SourceKind kind = SourceKind::c_source;
-    std::vector<std::string> dependencies;  // every header met, at any depth, duplicates kept
-
-    // Where the name-order insertion would have put this source; see order_sources().
-    std::uint32_t insert_class = 0;
-    std::uint64_t insert_seq = 0;
-};
+struct ScanPath;
 
 // One include line of a file, as parsed: either a malformed line (warning 11)
-// or a header name with its form and line number.
+// or a header name with its form and line number. Where the name led is
+// remembered here until the directory changes (`resolved_in`, see
+// SourceSet::generation), so that a header met again costs no lookup.
 struct IncludeLine {
     bool malformed = false;
     char opener = 0;  // '<' or '"' in C; 0 in assembler
     std::string name;
     std::uint32_t line = 0;
+    std::uint32_t resolved_in = 0;  // the generation of `target`; 0: not looked up yet
+    ScanPath* target = nullptr;     // null: found nowhere
+    bool target_external = false;
+};
+
+enum class ReadState : std::uint8_t { unread, read, unopenable };
+
+// One distinct path text met by the scan, sources and headers alike, kept
+// once for the whole run; dependencies refer to it instead of copying it.
+// The makefile writer normalises `text` in place, once for all its uses.
+struct ScanPath {
+    std::string text;
+    // Whether this very text was already offered to the local [0] and the
+    // external [1] header set; later recordings cannot add it again.
+    bool offered[2] = {false, false};
+    // The file is read once, and its include lines kept both as C [0] and
+    // as assembler [1] lines, whichever scan meets it.
+    ReadState state = ReadState::unread;
+    std::vector<IncludeLine> lines[2];
+};
+
+// A list of paths, duplicates kept, that reads like a list of texts.
+struct PathList {
+    std::vector<const ScanPath*> items;
+
+    struct const_iterator {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = const std::string&;
+        std::vector<const ScanPath*>::const_iterator it;
+        reference operator*() const { return (*it)->text; }
+        pointer operator->() const { return &(*it)->text; }
+        const_iterator& operator++() { ++it; return *this; }
+        const_iterator operator++(int) { const_iterator old = *this; ++it; return old; }
+        bool operator==(const const_iterator& o) const { return it == o.it; }
+    };
+    using iterator = const_iterator;
+    using value_type = std::string;
+    using size_type = std::size_t;
+
+    const_iterator begin() const { return {items.begin()}; }
+    const_iterator end() const { return {items.end()}; }
+    std::size_t size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+    const std::string& operator[](std::size_t i) const { return items[i]->text; }
+};
+
+bool operator==(const PathList& a, const std::vector<std::string>& b);
+
+struct SourceFile {
+    std::string name;                       // as the directory listing gives it
+    SourceKind kind = SourceKind::c_source;
+    PathList dependencies;                  // every header met, at any depth, duplicates kept
+
+    // Where the name-order insertion would have put this source; see order_sources().
+    std::uint32_t insert_class = 0;
+    std::uint64_t insert_seq = 0;
 };
 
 // Where a header name led: the path recorded and whether it came through an
@@ -35,7 +91,7 @@ struct IncludeLine {
 struct HeaderLookup {
     bool found = false;
     bool external = false;
-    std::string path;
+    ScanPath* path = nullptr;
 };
 
 struct SourceSet {
@@ -46,21 +102,19 @@ struct SourceSet {
     std::vector<std::string> local_headers;     // found in the current directory
 
     // Bookkeeping: lower-case keys of the header sets, the insertion state of
-    // the name order, and caches of parsed include lines and name lookups.
-    // The caches only spare re-reading a header each time it is included;
-    // they are dropped whenever the scan creates a file in the directory.
+    // the name order, every distinct path met (with the include lines of the
+    // files read) and the cache of name lookups. A file is read once; the
+    // lookups and the record of files that could not be opened are dropped
+    // whenever the scan creates a file in the directory (a new generation).
     std::unordered_set<std::string> external_keys;
     std::unordered_set<std::string> local_keys;
-    std::unordered_set<std::string> source_keys;
     std::string smallest_key;
     std::uint64_t next_seq = 0;
-    struct Parsed {
-        bool opened = false;
-        std::vector<IncludeLine> lines;
-    };
-    std::unordered_map<std::string, Parsed> parsed_c;
-    std::unordered_map<std::string, Parsed> parsed_asm;
+    std::deque<ScanPath> paths;
+    std::unordered_map<std::string, ScanPath*> path_index;
     std::unordered_map<std::string, HeaderLookup> lookups;
+    std::uint32_t generation = 1;
+    std::vector<char> read_buffer;  // reused for every file read
 };
 
 // Lists the current directory, adds every source and makes sure the right
