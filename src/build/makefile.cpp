@@ -264,9 +264,9 @@ struct Rewriter {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
-            for (const ScanPath* dep : s.dependencies.items) {
+            for (std::uint32_t dep : s.dependencies.ids) {
                 put(rule_joiner, joiner_length);
-                put(dep->text);
+                put(set.path_table[dep]->text);
             }
             put("\n", 1);
         }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <numeric>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,8 +18,6 @@ namespace ruz {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The file being read is at this depth; the source itself is at 1. Shared by
 // every scan and set back to 1 for each source.
 int include_depth = 1;
@@ -28,6 +26,9 @@ constexpr int max_include_depth = 8;
 // Source and header lines are read at most 255 characters at a time; the
 // rest of a longer line is read, and counted, as a line of its own.
 constexpr int line_buffer_size = 256;
+
+// Files are read whole, into a buffer of at least this size.
+constexpr std::size_t read_block = 65536;
 
 constexpr const char* c_startup = "CRT0QX.A77";
 constexpr const char* asm_startup = "START.A77";
@@ -51,15 +52,26 @@ bool starts_with_nocase(const char* p, const char* word) {
     return true;
 }
 
-// The extension is the text from the last "." on; "" when there is none.
-std::string extension_of(const std::string& name) {
-    std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot);
+// Whether the text of `name` from `at` on equals `word`, case ignored.
+bool same_name_at(const std::string& name, std::size_t at, const char* word) {
+    std::size_t n = std::strlen(word);
+    if (name.size() - at != n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (lower(name[at + i]) != lower(word[i])) return false;
+    return true;
 }
+
+// What an include line holds, as parsed; the name points into the line.
+struct LineParse {
+    bool malformed = false;
+    char opener = 0;
+    const char* name = nullptr;
+    std::size_t length = 0;
+};
 
 // "#include <name>" / "#include \"name\"": white space allowed around "#",
 // "include" in exact case.
-bool parse_c_line(const char* text, IncludeLine& inc) {
+bool parse_c_line(const char* text, LineParse& inc) {
     const char* p = skip_white(text);
     if (*p != '#') return false;
     p = skip_white(p + 1);
@@ -79,12 +91,13 @@ bool parse_c_line(const char* text, IncludeLine& inc) {
         inc.malformed = true;
         return true;
     }
-    inc.name.assign(start, p);
+    inc.name = start;
+    inc.length = static_cast<std::size_t>(p - start);
     return true;
 }
 
 // ".include name" in any case, optionally followed by a ";" comment.
-bool parse_asm_line(const char* text, IncludeLine& inc) {
+bool parse_asm_line(const char* text, LineParse& inc) {
     const char* p = skip_white(text);
     if (*p != '.') return false;
     p = skip_white(p + 1);
@@ -96,32 +109,38 @@ bool parse_asm_line(const char* text, IncludeLine& inc) {
         inc.malformed = true;
         return true;
     }
-    std::string name(start, p);
+    const char* end = p;
     p = skip_white(p);
     if (*p != '\0' && *p != ';') {
         inc.malformed = true;
         return true;
     }
-    inc.name = std::move(name);
+    inc.name = start;
+    inc.length = static_cast<std::size_t>(end - start);
     return true;
 }
 
 // Reads the whole of `path` into `buf` with as few system calls as the
 // file allows; false when it cannot be opened or is a directory. A read
 // error ends the text where it occurred, as it ends a line-by-line read.
-bool read_whole_file(const std::string& path, std::vector<char>& buf, std::size_t& size) {
+// `known_regular`: the directory listing has just shown a regular file.
+bool read_whole_file(const std::string& path, bool known_regular, std::vector<char>& buf, std::size_t& size) {
     int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
+    bool regular = known_regular;
+    std::size_t want = 0;
+    if (!known_regular) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            return false;
+        }
+        regular = S_ISREG(st.st_mode);
+        if (regular) want = static_cast<std::size_t>(st.st_size) + 1;
     }
-    // A regular file is read in one call: one byte more than its size asks
-    // for the end as well, and a short read of a regular file is its end.
-    const bool regular = S_ISREG(st.st_mode);
-    std::size_t want = regular ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
-    if (buf.size() < want) buf.resize(std::max<std::size_t>(want, 65536));
+    // A regular file is read in one call when the buffer holds more than
+    // the file: a short read of a regular file is its end.
+    if (buf.size() < want || buf.size() < read_block) buf.resize(std::max(want, read_block));
     size = 0;
     for (;;) {
         if (size == buf.size()) buf.resize(buf.size() * 2);
@@ -136,12 +155,18 @@ bool read_whole_file(const std::string& path, std::vector<char>& buf, std::size_
     return true;
 }
 
+// The interned copy of an include name.
+const std::string* intern_name(SourceSet& set, const char* text, std::size_t length) {
+    return &*set.include_names.emplace(text, length).first;
+}
+
 // Splits a file's text into the lines a 256-byte line buffer would give
 // (at most 255 characters, a line feed ending a line early) and keeps the
-// include lines of both languages.
-void parse_text(const char* text, std::size_t size, ScanPath& file) {
-    file.lines[0].clear();
-    file.lines[1].clear();
+// include lines of both languages, each list in a block of its own size.
+void parse_text(SourceSet& set, const char* text, std::size_t size, ScanPath& file) {
+    std::vector<IncludeLine>* found = set.scratch_lines;
+    found[0].clear();
+    found[1].clear();
     char buf[line_buffer_size];
     std::uint32_t line = 0;
     std::size_t pos = 0;
@@ -160,30 +185,38 @@ void parse_text(const char* text, std::size_t size, ScanPath& file) {
         if (p == end || (*p != '#' && *p != '.')) continue;
         std::memcpy(buf, start, len);
         buf[len] = '\0';
+        LineParse parsed;
+        const bool assembler = *p == '.';
+        if (!(assembler ? parse_asm_line(buf, parsed) : parse_c_line(buf, parsed))) continue;
         IncludeLine inc;
         inc.line = line;
-        const bool assembler = *p == '.';
-        if (assembler ? parse_asm_line(buf, inc) : parse_c_line(buf, inc)) file.lines[assembler].push_back(std::move(inc));
+        inc.malformed = parsed.malformed;
+        inc.opener = parsed.opener;
+        if (!parsed.malformed) inc.name = intern_name(set, parsed.name, parsed.length);
+        found[assembler].push_back(inc);
     }
+    for (int k = 0; k < 2; ++k) file.lines[k].assign(found[k].begin(), found[k].end());
 }
 
 // The entry of a path text, made on first use.
 ScanPath* intern(SourceSet& set, const std::string& text) {
     auto [it, added] = set.path_index.try_emplace(text, nullptr);
     if (added) {
-        set.paths.emplace_back();
-        set.paths.back().text = text;
-        it->second = &set.paths.back();
+        ScanPath& path = set.paths.emplace_back();
+        path.text = text;
+        path.id = static_cast<std::uint32_t>(set.path_table.size());
+        set.path_table.push_back(&path);
+        it->second = &path;
     }
     return it->second;
 }
 
 // Reads the file once; false when it cannot be opened.
-bool ensure_read(SourceSet& set, ScanPath& file) {
+bool ensure_read(SourceSet& set, ScanPath& file, bool known_regular = false) {
     if (file.state == ReadState::unread) {
         std::size_t size = 0;
-        if (read_whole_file(file.text, set.read_buffer, size)) {
-            parse_text(set.read_buffer.data(), size, file);
+        if (read_whole_file(file.text, known_regular, set.read_buffer, size)) {
+            parse_text(set, set.read_buffer.data(), size, file);
             file.state = ReadState::read;
         } else {
             file.state = ReadState::unopenable;
@@ -264,7 +297,7 @@ HeaderLookup lookup_asm(SourceSet& set, const std::string& name) {
 }
 
 void record_header(SourceSet& set, SourceFile& source, ScanPath* path, bool external) {
-    source.dependencies.items.push_back(path);
+    source.dependencies.ids.push_back(path->id);
     if (path->offered[external]) return;
     path->offered[external] = true;
     auto& keys = external ? set.external_keys : set.local_keys;
@@ -285,14 +318,14 @@ void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language)
             continue;
         }
         if (inc.resolved_in != set.generation) {
-            HeaderLookup h = language == 0 ? lookup_c(set, inc.opener, inc.name) : lookup_asm(set, inc.name);
+            HeaderLookup h = language == 0 ? lookup_c(set, inc.opener, *inc.name) : lookup_asm(set, *inc.name);
             inc.target = h.found ? h.path : nullptr;
             inc.target_external = h.external;
             inc.resolved_in = set.generation;
         }
         if (!inc.target) {
-            if (language == 1) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), inc.name);
-            else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, inc.name);
+            if (language == 1) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), *inc.name);
+            else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, *inc.name);
             continue;
         }
         record_header(set, source, inc.target, inc.target_external);
@@ -343,24 +376,39 @@ bool operator==(const PathList& a, const std::vector<std::string>& b) {
 }
 
 void scan_c_includes(SourceSet& set, SourceFile& source, const std::string& path) {
+    source.dependencies.table = &set.path_table;
     scan_file(set, source, *intern(set, path), 0);
 }
 
 void scan_asm_includes(SourceSet& set, SourceFile& source, const std::string& path) {
+    source.dependencies.table = &set.path_table;
     scan_file(set, source, *intern(set, path), 1);
 }
 
-void add_source(SourceSet& set, const std::string& name) {
+namespace {
+
+// Adds a source; `listed_regular` when the directory listing showed it as a
+// regular file.
+void add_listed_source(SourceSet& set, const std::string& name, bool listed_regular) {
     include_depth = 1;
-    std::string ext = extension_of(name);
-    if (ext.empty() || same_name(name, never_a_source)) return;
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || same_name(name, never_a_source)) return;
     SourceFile source;
-    if (same_name(ext, ".c")) source.kind = SourceKind::c_source;
-    else if (same_name(ext, ".a77")) source.kind = SourceKind::asm_source;
+    if (same_name_at(name, dot, ".c")) source.kind = SourceKind::c_source;
+    else if (same_name_at(name, dot, ".a77")) source.kind = SourceKind::asm_source;
     else return;
     source.name = name;
-    if (source.kind == SourceKind::c_source) scan_c_includes(set, source, name);
-    else scan_asm_includes(set, source, name);
+
+    // The dependencies gather in a block kept for every source and are then
+    // copied into one of their own size.
+    ScanPath* file = intern(set, name);
+    if (listed_regular) ensure_read(set, *file, true);
+    source.dependencies.table = &set.path_table;
+    source.dependencies.ids.swap(set.scratch_deps);
+    scan_file(set, source, *file, source.kind == SourceKind::c_source ? 0 : 1);
+    set.scratch_deps.swap(source.dependencies.ids);
+    source.dependencies.ids.assign(set.scratch_deps.begin(), set.scratch_deps.end());
+    set.scratch_deps.clear();
 
     // Inserting into a list kept in name order puts a new source at the
     // front when it sorts before the first entry, else before the first
@@ -382,6 +430,10 @@ void add_source(SourceSet& set, const std::string& name) {
     set.sources.push_back(std::move(source));
 }
 
+}  // namespace
+
+void add_source(SourceSet& set, const std::string& name) { add_listed_source(set, name, false); }
+
 void order_sources(SourceSet& set) {
     std::vector<std::string> keys;
     keys.reserve(set.sources.size());
@@ -402,26 +454,35 @@ void order_sources(SourceSet& set) {
 }
 
 void scan_sources(SourceSet& set) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(".", ec);
-    if (ec) {
+    struct Entry {
+        std::string name;
+        bool listed_regular;  // rather than reached through a link
+    };
+    std::vector<Entry> names;
+    DIR* dir = ::opendir(".");
+    if (!dir) {
         emit_error(131, 0, 0);
         return;
     }
     // Only regular files (or links to them) can be sources; directories,
     // dangling links and the like are passed over.
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code type_ec;
-        if (!it->is_regular_file(type_ec)) continue;
-        names.push_back(it->path().filename().string());
+    while (const dirent* e = ::readdir(dir)) {
+        bool regular = e->d_type == DT_REG;
+        if (!regular) {
+            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            struct stat st {};
+            if (::stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
+        names.push_back({e->d_name, regular});
     }
+    ::closedir(dir);
 
     bool c_seen = false, c_startup_seen = false, asm_startup_seen = false;
-    for (const std::string& name : names) {
-        add_source(set, name);
-        if (same_name(extension_of(name), ".c")) c_seen = true;
+    for (const Entry& entry : names) {
+        const std::string& name = entry.name;
+        add_listed_source(set, name, entry.listed_regular);
+        std::size_t dot = name.rfind('.');
+        if (dot != std::string::npos && same_name_at(name, dot, ".c")) c_seen = true;
         if (same_name(name, c_startup)) c_startup_seen = true;
         if (same_name(name, asm_startup)) asm_startup_seen = true;
     }

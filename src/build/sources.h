@@ -23,11 +23,11 @@ struct ScanPath;
 struct IncludeLine {
     bool malformed = false;
     char opener = 0;  // '<' or '"' in C; 0 in assembler
-    std::string name;
+    bool target_external = false;
+    const std::string* name = nullptr;  // one shared copy of each distinct name
     std::uint32_t line = 0;
     std::uint32_t resolved_in = 0;  // the generation of `target`; 0: not looked up yet
     ScanPath* target = nullptr;     // null: found nowhere
-    bool target_external = false;
 };
 
 enum class ReadState : std::uint8_t { unread, read, unopenable };
@@ -37,6 +37,7 @@ enum class ReadState : std::uint8_t { unread, read, unopenable };
 // The makefile writer normalises `text` in place, once for all its uses.
 struct ScanPath {
     std::string text;
+    std::uint32_t id = 0;  // its place in SourceSet::path_table
     // Whether this very text was already offered to the local [0] and the
     // external [1] header set; later recordings cannot add it again.
     bool offered[2] = {false, false};
@@ -46,9 +47,12 @@ struct ScanPath {
     std::vector<IncludeLine> lines[2];
 };
 
-// A list of paths, duplicates kept, that reads like a list of texts.
+// A list of paths, duplicates kept, that reads like a list of texts. It
+// holds the paths' numbers (4 bytes each: a large tree records hundreds of
+// thousands of dependencies) and reads them through the set's table.
 struct PathList {
-    std::vector<const ScanPath*> items;
+    std::vector<std::uint32_t> ids;
+    const std::vector<ScanPath*>* table = nullptr;
 
     struct const_iterator {
         using iterator_category = std::forward_iterator_tag;
@@ -56,22 +60,23 @@ struct PathList {
         using difference_type = std::ptrdiff_t;
         using pointer = const std::string*;
         using reference = const std::string&;
-        std::vector<const ScanPath*>::const_iterator it;
-        reference operator*() const { return (*it)->text; }
-        pointer operator->() const { return &(*it)->text; }
-        const_iterator& operator++() { ++it; return *this; }
-        const_iterator operator++(int) { const_iterator old = *this; ++it; return old; }
-        bool operator==(const const_iterator& o) const { return it == o.it; }
+        const std::uint32_t* at = nullptr;
+        const std::vector<ScanPath*>* table = nullptr;
+        reference operator*() const { return (*table)[*at]->text; }
+        pointer operator->() const { return &(*table)[*at]->text; }
+        const_iterator& operator++() { ++at; return *this; }
+        const_iterator operator++(int) { const_iterator old = *this; ++at; return old; }
+        bool operator==(const const_iterator& o) const { return at == o.at; }
     };
     using iterator = const_iterator;
     using value_type = std::string;
     using size_type = std::size_t;
 
-    const_iterator begin() const { return {items.begin()}; }
-    const_iterator end() const { return {items.end()}; }
-    std::size_t size() const { return items.size(); }
-    bool empty() const { return items.empty(); }
-    const std::string& operator[](std::size_t i) const { return items[i]->text; }
+    const_iterator begin() const { return {ids.data(), table}; }
+    const_iterator end() const { return {ids.data() + ids.size(), table}; }
+    std::size_t size() const { return ids.size(); }
+    bool empty() const { return ids.empty(); }
+    const std::string& operator[](std::size_t i) const { return (*table)[ids[i]]->text; }
 };
 
 bool operator==(const PathList& a, const std::vector<std::string>& b);
@@ -95,6 +100,10 @@ struct HeaderLookup {
 };
 
 struct SourceSet {
+    SourceSet() = default;
+    SourceSet(const SourceSet&) = delete;  // the sources' lists refer to its path table
+    SourceSet& operator=(const SourceSet&) = delete;
+
     // Ascending name order, case ignored, once order_sources() has run
     // (scan_sources() does so at its end).
     std::vector<SourceFile> sources;
@@ -111,10 +120,15 @@ struct SourceSet {
     std::string smallest_key;
     std::uint64_t next_seq = 0;
     std::deque<ScanPath> paths;
+    std::vector<ScanPath*> path_table;  // by number
     std::unordered_map<std::string, ScanPath*> path_index;
     std::unordered_map<std::string, HeaderLookup> lookups;
+    std::unordered_set<std::string> include_names;
     std::uint32_t generation = 1;
-    std::vector<char> read_buffer;  // reused for every file read
+    // Working space reused for every file read and every source scanned.
+    std::vector<char> read_buffer;
+    std::vector<IncludeLine> scratch_lines[2];
+    std::vector<std::uint32_t> scratch_deps;
 };
 
 // Lists the current directory, adds every source and makes sure the right
