@@ -14,8 +14,13 @@ for exe in fuzz/out/fuzz_*; do
     corpus=$root/fuzz/corpus-$target
     mkdir -p "$corpus" "$root/fuzz/findings"
     mkdir -p fuzz/logs; log=fuzz/logs/$name.log
+    # The shipped example and kernel library serve as further seeds.
+    case $target in
+        pipeline) extra=$root/examples ;;
+        *) extra=$root/lib950 ;;
+    esac
     if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-        -artifact_prefix="$root/fuzz/findings/$target-" "$corpus" "$root/fuzz/seeds/$target" >"$log" 2>&1; then
+        -artifact_prefix="$root/fuzz/findings/$target-" "$corpus" "$root/fuzz/seeds/$target" "$extra" >"$log" 2>&1; then
         result=ok
     else
         result=FINDING
