@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,9 +34,10 @@ constexpr int temp_names = 10;
 // longer line is handled as a line of its own.
 constexpr int line_buffer_size = 512;
 
-// The temporary file is written in blocks of about this size, and the
-// finished makefile copied in blocks of `copy_block` bytes.
-constexpr std::size_t write_block = std::size_t{1} << 18;
+// The temporary file is written in blocks of this size, and the finished
+// makefile copied in steps of `copy_block` bytes. A larger block saves few
+// system calls but costs more fresh memory than those calls.
+constexpr std::size_t write_block = std::size_t{1} << 16;
 constexpr std::size_t copy_block = std::size_t{1} << 20;
 
 // The temporary file's name while it exists, for the interrupt handler.
@@ -84,22 +89,70 @@ bool continues(const char* line) {
     return n >= 2 && line[n - 2] == '\\' && line[n - 1] == '\n';
 }
 
-// Copies the rest of `from` to `to`; false when a write fails. The kernel
-// copies from file to file where it can; otherwise, and from wherever that
-// stopped, the text passes through `block`, whose storage is reused.
-bool copy_rest(std::FILE* from, std::FILE* to, std::string& block) {
+// Text on its way to a file, gathered into blocks of `write_block` bytes.
+struct BlockWriter {
+    std::unique_ptr<char[]> block{new char[write_block]};
+    std::size_t used = 0;
+    std::FILE* to = nullptr;
+
+    void put(const char* text, std::size_t n) {
+        if (n > write_block - used) {
+            flush();
+            if (n > write_block) {
+                if (to) std::fwrite(text, 1, n, to);
+                return;
+            }
+        }
+        std::memcpy(block.get() + used, text, n);
+        used += n;
+    }
+    void flush() {
+        if (to && used != 0) std::fwrite(block.get(), 1, used, to);
+        used = 0;
+    }
+};
+
+// Copies the rest of the file `from` over the file `to`, from its start,
+// and cuts `to` to the length copied; false when a write fails. The output
+// is written over in place rather than emptied first: emptying a file whose
+// blocks are on disk costs the file system more (freeing and discarding the
+// blocks, pushing the new text to disk at close) than the rest of the copy.
+// The kernel copies from file to file where it can; otherwise, and from
+// wherever that stopped, the text passes through `block`.
+bool copy_over(int from, int to, char* block) {
+    std::uint64_t copied = 0;
+    bool ok = true;
+    bool done = false;
 #ifdef __linux__
     for (;;) {
-        ssize_t n = ::copy_file_range(fileno(from), nullptr, fileno(to), nullptr, copy_block, 0);
-        if (n == 0) return true;
-        if (n < 0) break;
+        ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, copy_block, 0);
+        if (n <= 0) {
+            done = n == 0;
+            break;
+        }
+        copied += static_cast<std::uint64_t>(n);
     }
 #endif
-    block.resize(std::max(block.capacity(), write_block));
-    std::size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), from)) > 0)
-        if (std::fwrite(block.data(), 1, n, to) != n) return false;
-    return true;
+    while (!done && ok) {
+        ssize_t n = ::read(from, block, write_block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            ssize_t w = ::write(to, block + at, static_cast<std::size_t>(n - at));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            at += w;
+            copied += static_cast<std::uint64_t>(w);
+        }
+    }
+    struct stat st {};
+    if (::fstat(to, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > copied &&
+        ::ftruncate(to, static_cast<off_t>(copied)) != 0)
+        ok = false;
+    return ok;
 }
 
 struct Rewriter {
@@ -110,19 +163,12 @@ struct Rewriter {
     bool startup_settled = false;
     char line[line_buffer_size] = {};
 
-    std::string pending;  // written to the temporary file a block at a time
+    BlockWriter writer;  // into the temporary file
 
     bool next_line() { return std::fgets(line, sizeof line, in) != nullptr; }
-    void put(const char* text, std::size_t n) {
-        pending.append(text, n);
-        if (pending.size() >= write_block) flush();
-    }
+    void put(const char* text, std::size_t n) { writer.put(text, n); }
     void put(const char* text) { put(text, std::strlen(text)); }
     void put(const std::string& text) { put(text.data(), text.size()); }
-    void flush() {
-        if (tmp && !pending.empty()) std::fwrite(pending.data(), 1, pending.size(), tmp.get());
-        pending.clear();
-    }
 
     // Writes the line in `line` and its continuation lines unchanged.
     void copy_with_continuations() {
@@ -168,7 +214,7 @@ struct Rewriter {
         auto is = [](const char* n) { return [n](const SourceFile& s) { return same_name(s.name, n); }; };
         if (std::any_of(src.begin(), src.end(), is(wrong))) {
             // The old makefile stays as it is; only the temporary file goes.
-            pending.clear();
+            writer.used = 0;
             tmp.reset();
             ::unlink(tmp_name.c_str());
             forget_temp();
@@ -256,21 +302,20 @@ struct Rewriter {
     }
 
     // "name.r77: name.c", then each dependency after the rule joiner, and
-    // the line end.
+    // the line end. Each distinct path's piece (joiner and path) is made once.
     void write_dependencies() {
         put(marker_line);
-        const std::size_t joiner_length = std::strlen(rule_joiner);
+        std::vector<std::string> pieces;
+        pieces.reserve(set.path_table.size());
+        for (const ScanPath* p : set.path_table) pieces.push_back(rule_joiner + p->text);
         for (const SourceFile& s : set.sources) {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
-            for (std::uint32_t dep : s.dependencies.ids) {
-                put(rule_joiner, joiner_length);
-                put(set.path_table[dep]->text);
-            }
+            for (std::uint32_t dep : s.dependencies.ids) put(pieces[dep].data(), pieces[dep].size());
             put("\n", 1);
         }
-        flush();
+        writer.flush();
     }
 };
 
@@ -308,7 +353,7 @@ void write_makefile() {
     install_interrupt_handler();
 
     Rewriter rw{set, in.get(), FilePtr(tmp), name, false, {}, {}};
-    rw.pending.reserve(write_block + line_buffer_size);
+    rw.writer.to = tmp;
     rw.rewrite_template(without_extension(current_file_name));
     rw.write_dependencies();
     rw.tmp.reset();
@@ -316,11 +361,12 @@ void write_makefile() {
 
     FilePtr text = open_read(name);
     if (!text) emit_error(133, 1, 0, name);
-    FilePtr out(std::fopen(output_name, "w"));
-    if (!out) emit_error(132, 1, 0, output_name);
-    if (!copy_rest(text.get(), out.get(), rw.pending)) emit_error(132, 1, 0, output_name);
+    int out = ::open(output_name, O_WRONLY | O_CREAT, 0666);
+    if (out < 0) emit_error(132, 1, 0, output_name);
+    bool ok = copy_over(fileno(text.get()), out, rw.writer.block.get());
     text.reset();
-    if (std::fclose(out.release()) != 0) emit_error(132, 1, 0, output_name);
+    if (::close(out) != 0) ok = false;
+    if (!ok) emit_error(132, 1, 0, output_name);
     ::unlink(name);
     forget_temp();
 }

@@ -1,6 +1,7 @@
 #include "driver/diag.h"
 
 #include <cstdarg>
+#include <cstring>
 
 #include "driver/options.h"
 
@@ -159,12 +160,18 @@ const char* warning_text(int number) {
     return warnings[number].text;
 }
 
-std::string format_catalogue(const char* fmt, const MsgArg* args, int nargs) {
-    std::string out;
+namespace {
+
+// Appends a catalogue text with its arguments to `out`; the literal runs go
+// in whole, since some runs print the same message thousands of times.
+void append_catalogue(std::string& out, const char* fmt, const MsgArg* args, int nargs) {
     int next = 0;
     for (const char* p = fmt; *p; ++p) {
         if (*p != '%') {
-            out += *p;
+            const char* run_end = std::strchr(p, '%');
+            if (!run_end) run_end = p + std::strlen(p);
+            out.append(p, run_end);
+            p = run_end - 1;
             continue;
         }
         const char* q = p + 1;
@@ -191,6 +198,17 @@ std::string format_catalogue(const char* fmt, const MsgArg* args, int nargs) {
         if (*q == '\0') break;
         p = q;
     }
+}
+
+// One message line is built here; the storage is kept from one message to
+// the next.
+std::string message_line;
+
+}  // namespace
+
+std::string format_catalogue(const char* fmt, const MsgArg* args, int nargs) {
+    std::string out;
+    append_catalogue(out, fmt, args, nargs);
     return out;
 }
 
@@ -202,9 +220,10 @@ void end_run(int status) {
 void emit_error(int number, int fatal, uint32_t line, MsgArg a1, MsgArg a2, MsgArg a3) {
     const MsgArg args[] = {a1, a2, a3};
     const char* text = error_text(number);
-    std::string out = program_name;
+    std::string& out = message_line;
+    out.assign(program_name);
     out += " Error : ";
-    out += format_catalogue(text ? text : "", args, 3);
+    append_catalogue(out, text ? text : "", args, 3);
     if (text && errors[number - first_error].show_line) append_position(out, line);
     out += '\n';
     write(out);
@@ -220,9 +239,10 @@ void emit_error(int number, int fatal, uint32_t line, MsgArg a1, MsgArg a2, MsgA
 void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
     const MsgArg args[] = {a1, a2};
     const char* text = warning_text(number);
-    std::string out = program_name;
+    std::string& out = message_line;
+    out.assign(program_name);
     out += " Warning : ";
-    out += format_catalogue(text ? text : "", args, 2);
+    append_catalogue(out, text ? text : "", args, 2);
     if (text && warnings[number].show_line) append_position(out, line);
     out += '\n';
     write(out);

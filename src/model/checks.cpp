@@ -254,11 +254,14 @@ bool normalise_ids(std::vector<ObjectDef*>& list, Word count, const char* keywor
     const std::string owner = std::string(keyword) + "'s ";
 
     // Every ID must fit the count, and no two objects may claim the same one.
+    // claims[p]: how many objects named ID p, for the IDs 1 to list.size().
+    std::vector<Word> claims(list.size() + 1, 0);
+    for (const ObjectDef* o : list)
+        if (o->id >= 1 && o->id <= list.size()) ++claims[o->id];
     for (std::size_t pos = 0; pos < list.size(); ++pos) {
         Word p = static_cast<Word>(pos + 1);
         if (list[pos]->id > count) emit_error(142, 0, 0, owner, list[pos]->id);
-        auto claims = std::count_if(list.begin(), list.end(), [p](const ObjectDef* o) { return o->id == p; });
-        if (claims >= 2) emit_error(147, 0, 0, keyword, p);
+        if (claims[p] >= 2) emit_error(147, 0, 0, keyword, p);
     }
 
     // Objects that named ID i keep it; otherwise the earliest object with

@@ -146,14 +146,36 @@ constexpr std::array<Span, kind_count> spans = make_spans();
 
 }  // namespace
 
+namespace {
+
+// The keywords as views, so that a word of another length is passed over
+// at once (every word of a configuration file meets many keywords).
+constexpr std::array<std::string_view, fields_size> field_words = [] {
+    std::array<std::string_view, fields_size> words{};
+    for (int i = 0; i < fields_size; ++i) words[i] = fields[i].word;
+    return words;
+}();
+
+const std::array<std::string_view, kind_count>& kind_words() {
+    static const std::array<std::string_view, kind_count> words = [] {
+        std::array<std::string_view, kind_count> w{};
+        for (int k = 0; k < kind_count; ++k) w[k] = kind_keyword(static_cast<Kind>(k));
+        return w;
+    }();
+    return words;
+}
+
+}  // namespace
+
 std::optional<KeywordMatch> find_keyword(std::string_view word, std::optional<Kind> context) {
+    const auto& kinds = kind_words();
     for (int k = 0; k < kind_count; ++k) {
-        if (word == kind_keyword(static_cast<Kind>(k))) return KeywordMatch{true, static_cast<Kind>(k), nullptr};
+        if (word == kinds[k]) return KeywordMatch{true, static_cast<Kind>(k), nullptr};
     }
     if (!context) return std::nullopt;
     const Span& s = spans[static_cast<int>(*context)];
     for (int i = s.first; i < s.last; ++i) {
-        if (word == fields[i].word) return KeywordMatch{false, *context, &fields[i]};
+        if (word == field_words[i]) return KeywordMatch{false, *context, &fields[i]};
     }
     return std::nullopt;
 }

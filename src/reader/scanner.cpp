@@ -1,7 +1,9 @@
 #include "reader/scanner.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "driver/diag.h"
 #include "reader/number.h"
@@ -40,24 +42,50 @@ void unget(int c) {
     if (c != eof && c != byte_ff) pos = last_pos;
 }
 
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool starts_word(int c) { return is_letter(c) || c == '_' || c == '$' || c == ','; }
-bool continues_word(int c) { return is_letter(c) || is_digit(c) || c == '_' || c == '(' || c == ')' || c == ','; }
-bool continues_number(int c) { return is_letter(c) || is_digit(c) || c == '.'; }
+
+// The characters that continue a word or a number, as one table lookup per
+// byte (most of a configuration file is words and numbers).
+enum : unsigned char { in_word = 1, in_number = 2 };
+constexpr std::array<unsigned char, 256> continuation = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        if (is_letter(c) || is_digit(c) || c == '_' || c == '(' || c == ')' || c == ',') t[c] |= in_word;
+        if (is_letter(c) || is_digit(c) || c == '.') t[c] |= in_number;
+    }
+    return t;
+}();
+bool continues_word(int c) { return c >= 0 && (continuation[c] & in_word) != 0; }
+bool continues_number(int c) { return c >= 0 && (continuation[c] & in_number) != 0; }
 
 Token end_token() {
     ended = true;
     return Token{};
 }
 
-Token scan_number(int first) {
-    std::string t(1, static_cast<char>(first));
-    int c;
-    while (continues_number(c = get())) t += static_cast<char>(c);
-    unget(c);
+// The text of a number or word whose first character get() has just
+// returned: the bytes up to the first one that `continues` refuses. That
+// byte is read and put back as get() and unget() would do it: a 0xFF byte
+// is lost, anything else (a line end too) stays for the next token.
+template <typename Continues>
+std::string_view take_run(Continues continues) {
+    const std::size_t start = pos - 1;
+    std::size_t end = pos;
+    while (end < text.size() && continues(static_cast<unsigned char>(text[end]))) ++end;
+    pos = end;
+    if (end < text.size()) {
+        last_pos = end;
+        if (static_cast<unsigned char>(text[end]) == byte_ff) pos = end + 1;
+    }
+    return std::string_view(text).substr(start, end - start);
+}
+
+Token scan_number() {
+    std::string_view t = take_run(continues_number);
     NumberValue v = number_value(t);
-    if (v.malformed) emit_error(140, 0, 0, "number expression", t);
+    if (v.malformed) emit_error(140, 0, 0, "number expression", std::string(t));
     Token tok;
     tok.kind = v.kind == NumberKind::frequency      ? Tok::frequency
                : v.kind == NumberKind::milliseconds ? Tok::milliseconds
@@ -67,11 +95,8 @@ Token scan_number(int first) {
 }
 
 // A word: a keyword, a symbol, or nothing (a stray word, reported).
-std::optional<Token> scan_word(int first) {
-    std::string w(1, static_cast<char>(first));
-    int c;
-    while (continues_word(c = get())) w += static_cast<char>(c);
-    unget(c);
+std::optional<Token> scan_word() {
+    std::string_view w = take_run(continues_word);
     Token tok;
     if (auto m = find_keyword(w, context)) {
         if (m->definition) {
@@ -86,10 +111,10 @@ std::optional<Token> scan_word(int first) {
     }
     if (equals_seen) {
         tok.kind = Tok::symbol;
-        tok.value = new_text(std::move(w));
+        tok.value = new_text(std::string(w));
         return tok;
     }
-    emit_error(141, 0, 0, "token", w);
+    emit_error(141, 0, 0, "token", std::string(w));
     return std::nullopt;
 }
 
@@ -99,6 +124,12 @@ void scanner_open(std::FILE* in) {
     text.clear();
     pos = last_pos = 0;
     ended = false;
+    // Room for the whole file at once: growing the text step by step would
+    // copy it several times over.
+    struct stat st {};
+    int fd = fileno(in);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, n);
@@ -123,9 +154,9 @@ Token next_token() {
         }
         if (c == eof || c == byte_ff) return end_token();
         if (c == '\0') return Token{};
-        if (is_digit(c)) return scan_number(c);
+        if (is_digit(c)) return scan_number();
         if (starts_word(c)) {
-            if (auto tok = scan_word(c)) return *tok;
+            if (auto tok = scan_word()) return *tok;
             continue;
         }
         if (c == '\n') {
