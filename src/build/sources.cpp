@@ -228,7 +228,8 @@ bool ensure_read(SourceSet& set, ScanPath& file, bool known_regular = false) {
 // The entry of `path` when that file can be opened, else null.
 ScanPath* existing(SourceSet& set, const std::string& path) {
     ScanPath* file = intern(set, path);
-    return ensure_read(set, *file) ? file : nullptr;
+    const bool listed = file->state == ReadState::unread && set.listed_regular.count(path) != 0;
+    return ensure_read(set, *file, listed) ? file : nullptr;
 }
 
 // The first directory listed in `var` that holds `name`, as the library
@@ -474,6 +475,7 @@ void scan_sources(SourceSet& set) {
             if (::stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
         }
         names.push_back({e->d_name, regular});
+        if (regular) set.listed_regular.insert(e->d_name);
     }
     ::closedir(dir);
 

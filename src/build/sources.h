@@ -124,6 +124,7 @@ struct SourceSet {
     std::unordered_map<std::string, ScanPath*> path_index;
     std::unordered_map<std::string, HeaderLookup> lookups;
     std::unordered_set<std::string> include_names;
+    std::unordered_set<std::string> listed_regular;  // regular files of the directory listing
     std::uint32_t generation = 1;
     // Working space reused for every file read and every source scanned.
     std::vector<char> read_buffer;
