@@ -112,15 +112,10 @@ struct BlockWriter {
     }
 };
 
-// Copies the rest of the file `from` over the file `to`, from its start,
-// and cuts `to` to the length copied; false when a write fails. The output
-// is written over in place rather than emptied first: emptying a file whose
-// blocks are on disk costs the file system more (freeing and discarding the
-// blocks, pushing the new text to disk at close) than the rest of the copy.
-// The kernel copies from file to file where it can; otherwise, and from
-// wherever that stopped, the text passes through `block`.
+// Copies the rest of the file `from` into the emptied file `to`; false when
+// a write fails. The kernel copies from file to file where it can;
+// otherwise, and from wherever that stopped, the text passes through `block`.
 bool copy_over(int from, int to, char* block) {
-    std::uint64_t copied = 0;
     bool ok = true;
     bool done = false;
 #ifdef __linux__
@@ -130,7 +125,6 @@ bool copy_over(int from, int to, char* block) {
             done = n == 0;
             break;
         }
-        copied += static_cast<std::uint64_t>(n);
     }
 #endif
     while (!done && ok) {
@@ -145,13 +139,8 @@ bool copy_over(int from, int to, char* block) {
                 break;
             }
             at += w;
-            copied += static_cast<std::uint64_t>(w);
         }
     }
-    struct stat st {};
-    if (::fstat(to, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > copied &&
-        ::ftruncate(to, static_cast<off_t>(copied)) != 0)
-        ok = false;
     return ok;
 }
 
@@ -361,7 +350,7 @@ void write_makefile() {
 
     FilePtr text = open_read(name);
     if (!text) emit_error(133, 1, 0, name);
-    int out = ::open(output_name, O_WRONLY | O_CREAT, 0666);
+    int out = ::open(output_name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (out < 0) emit_error(132, 1, 0, output_name);
     bool ok = copy_over(fileno(text.get()), out, rw.writer.block.get());
     text.reset();

@@ -1,79 +1,16 @@
 #include "generate/output.h"
 
-#include <cerrno>
 #include <cstdarg>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "driver/diag.h"
 #include "driver/options.h"
 
 namespace ruz {
 
-namespace {
-
-#ifdef __GLIBC__
-// An output is written over in place and cut to the length written when it
-// is closed, rather than emptied when it is opened. The file ends the same,
-// on every path that closes it, but emptying a file whose blocks are on disk
-// costs the file system much more (freeing and discarding the blocks, and
-// pushing the new text to disk at close) than the whole rest of a run
-// spends on that file.
-struct InPlace {
-    int fd;
-    std::uint64_t written;
-};
-
-ssize_t in_place_write(void* cookie, const char* buf, std::size_t n) {
-    auto* c = static_cast<InPlace*>(cookie);
-    std::size_t done = 0;
-    while (done < n) {
-        ssize_t w = ::write(c->fd, buf + done, n - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    c->written += done;
-    return static_cast<ssize_t>(done);  // a short count marks the stream failed
-}
-
-int in_place_close(void* cookie) {
-    auto* c = static_cast<InPlace*>(cookie);
-    int status = 0;
-    struct stat st {};
-    if (::fstat(c->fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > c->written &&
-        ::ftruncate(c->fd, static_cast<off_t>(c->written)) != 0)
-        status = -1;
-    if (::close(c->fd) != 0) status = -1;
-    delete c;
-    return status;
-}
-
-FilePtr open_output(const char* name) {
-    int fd = ::open(name, O_WRONLY | O_CREAT, 0666);
-    if (fd < 0) return nullptr;
-    auto* c = new InPlace{fd, 0};
-    cookie_io_functions_t io{};
-    io.write = in_place_write;
-    io.close = in_place_close;
-    FilePtr f(::fopencookie(c, "w", io));
-    if (!f) {
-        ::close(fd);
-        delete c;
-    }
-    return f;
-}
-#else
-FilePtr open_output(const char* name) { return FilePtr(std::fopen(name, "w")); }
-#endif
-
-}  // namespace
-
 FilePtr create_output(const char* name) {
-    FilePtr f = open_output(name);
+    // Emptied on opening: a run that is killed part-way leaves a visibly
+    // short file, never new text followed by an old file's tail.
+    FilePtr f(std::fopen(name, "w"));
     if (!f) emit_error(132, 1, 0, name);
     return f;
 }

@@ -1,7 +1,6 @@
-// Output files are written over in place and cut to what was written when
-// they close, so they must end exactly as if they had been emptied first:
-// after a complete file, after a run that ends halfway through one, and
-// where the name is a link.
+// An output file holds exactly what was written to it, whatever stood there
+// before: after a complete file, after a run that ends halfway through one,
+// and where the name is a link.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +16,7 @@ namespace {
 using test::read_file;
 using test::ScratchDir;
 
-TEST(InPlaceOutput, EndsWithWhatWasWritten) {
+TEST(OutputReplace, EndsWithWhatWasWritten) {
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     const std::string long_old(100000, 'x');
@@ -45,7 +44,7 @@ TEST(InPlaceOutput, EndsWithWhatWasWritten) {
     }
 }
 
-TEST(InPlaceOutput, RunEndingHalfwayLeavesWhatWasWritten) {
+TEST(OutputReplace, RunEndingHalfwayLeavesWhatWasWritten) {
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     test::write_file(dir / "out.inc", std::string(50000, 'x'));
@@ -58,7 +57,7 @@ TEST(InPlaceOutput, RunEndingHalfwayLeavesWhatWasWritten) {
     EXPECT_EQ("partial\n", read_file(dir / "out.inc"));
 }
 
-TEST(InPlaceOutput, LinkStaysAndItsTargetIsRewritten) {
+TEST(OutputReplace, LinkStaysAndItsTargetIsRewritten) {
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     test::write_file(dir / "target.inc", std::string(5000, 'x'));
