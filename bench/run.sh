@@ -37,8 +37,7 @@ in_bytes=$(cat "$lib/default.cfg" big.cfg "$lib/version" "$lib/kernel_sysint.h" 
 out_bytes=$(cat sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h | wc -c)
 size=$in_bytes; [ "$out_bytes" -gt "$size" ] && size=$out_bytes
 head -c "$size" /dev/zero > floor.bin
-hyperfine -N -w 3 -r 30 --export-json "$json/w1.json" "$ruz -s big" "cat floor.bin" -o null >/dev/null 2>&1 ||
-    hyperfine -w 3 -r 30 --export-json "$json/w1.json" "$ruz -s big" "cat floor.bin > /dev/null" >/dev/null
+hyperfine -N -w 3 -r 30 --export-json "$json/w1.json" "$ruz -s big" "cat floor.bin" >/dev/null
 w1=$(mean "$json/w1.json" 0); w1f=$(mean "$json/w1.json" 1)
 echo "W1  ruz950 $(printf %.4f "$w1") s, copy floor $(printf %.4f "$w1f") s, ratio $(ratio "$w1" "$w1f") (target <= 3); in $in_bytes B, out $out_bytes B; peak $(peak "$ruz -s big")"
 
