@@ -23,6 +23,10 @@ namespace {
 int include_depth = 1;
 constexpr int max_include_depth = 8;
 
+// Messages printed by the scan so far; a header scan that printed none can
+// be replayed.
+std::uint64_t scan_messages = 0;
+
 // Source and header lines are read at most 255 characters at a time; the
 // rest of a longer line is read, and counted, as a line of its own.
 constexpr int line_buffer_size = 256;
@@ -156,8 +160,14 @@ bool read_whole_file(const std::string& path, bool known_regular, std::vector<ch
 }
 
 // The interned copy of an include name.
-const std::string* intern_name(SourceSet& set, const char* text, std::size_t length) {
-    return &*set.include_names.emplace(text, length).first;
+const IncludeName* intern_name(SourceSet& set, const char* text, std::size_t length) {
+    // Looked up through a reused key first: most names were met before.
+    set.name_key.assign(text, length);
+    auto it = set.include_names.find(set.name_key);
+    if (it != set.include_names.end()) return &it->second;
+    IncludeName& entry = set.include_names[set.name_key];
+    entry.text = set.name_key;
+    return &entry;
 }
 
 // Splits a file's text into the lines a 256-byte line buffer would give
@@ -249,16 +259,15 @@ ScanPath* search_variable(SourceSet& set, const std::string& name, const char* v
 // A file was created in the current directory: earlier lookups, and files
 // that could not be opened, may no longer hold.
 void forget_directory_state(SourceSet& set) {
-    set.lookups.clear();
-    ++set.generation;
+    ++set.generation;  // every remembered lookup is from an earlier one
     for (ScanPath& p : set.paths)
         if (p.state == ReadState::unopenable) p.state = ReadState::unread;
 }
 
-HeaderLookup lookup_c(SourceSet& set, char opener, const std::string& name) {
-    std::string key = std::string(1, opener) + name;
-    auto it = set.lookups.find(key);
-    if (it != set.lookups.end()) return it->second;
+HeaderLookup lookup_c(SourceSet& set, char opener, const IncludeName& entry) {
+    const int form = opener == '"' ? 0 : 1;
+    if (entry.found_in[form] == set.generation) return entry.found[form];
+    const std::string& name = entry.text;
     HeaderLookup h;
     ScanPath* file = nullptr;
     if (opener == '"' && (file = existing(set, name))) {
@@ -266,7 +275,8 @@ HeaderLookup lookup_c(SourceSet& set, char opener, const std::string& name) {
     } else if ((file = search_variable(set, name, "INC950"))) {
         h = {true, true, file};
     }
-    set.lookups.emplace(std::move(key), h);
+    entry.found_in[form] = set.generation;
+    entry.found[form] = h;
     return h;
 }
 
@@ -276,10 +286,9 @@ bool is_library_include(const std::string& name) {
     return false;
 }
 
-HeaderLookup lookup_asm(SourceSet& set, const std::string& name) {
-    std::string key = "." + name;
-    auto it = set.lookups.find(key);
-    if (it != set.lookups.end()) return it->second;
+HeaderLookup lookup_asm(SourceSet& set, const IncludeName& entry) {
+    if (entry.found_in[2] == set.generation) return entry.found[2];
+    const std::string& name = entry.text;
     HeaderLookup h;
     ScanPath* file = nullptr;
     if ((file = existing(set, name))) {
@@ -293,7 +302,8 @@ HeaderLookup lookup_asm(SourceSet& set, const std::string& name) {
             h = {true, false, intern(set, name)};
         }
     }
-    set.lookups.emplace(std::move(key), h);
+    entry.found_in[2] = set.generation;  // the generation after any copy
+    entry.found[2] = h;
     return h;
 }
 
@@ -309,12 +319,32 @@ void record_header(SourceSet& set, SourceFile& source, ScanPath* path, bool exte
 // Reads `file` (once per run) and follows its include lines of the given
 // language: 0 for C, 1 for assembler.
 void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language) {
+    // A header met again at the same depth, in the same language and with
+    // the directory unchanged, records what it recorded before; only scans
+    // that printed nothing are replayed this way.
+    std::vector<std::uint32_t>& deps = source.dependencies.ids;
+    const bool header = include_depth > 1;
+    if (header) {
+        for (const Expansion& e : file.expansions) {
+            if (e.generation == set.generation && e.language == language && e.depth == include_depth) {
+                const std::uint32_t* from = set.expansion_pool.data() + e.first;
+                deps.insert(deps.end(), from, from + e.count);
+                return;
+            }
+        }
+    }
+    const std::size_t first_dep = deps.size();
+    const std::uint64_t messages_before = scan_messages;
+    const std::uint32_t generation_before = set.generation;
+
     if (!ensure_read(set, file)) {
+        ++scan_messages;
         emit_error(177, 0, 0, file.text);
         return;
     }
     for (IncludeLine& inc : file.lines[language]) {
         if (inc.malformed) {
+            ++scan_messages;
             emit_warning(11, 0, file.text);
             continue;
         }
@@ -325,18 +355,30 @@ void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language)
             inc.resolved_in = set.generation;
         }
         if (!inc.target) {
-            if (language == 1) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), *inc.name);
-            else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, *inc.name);
+            ++scan_messages;
+            if (language == 1) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), inc.name->text);
+            else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, inc.name->text);
             continue;
         }
         record_header(set, source, inc.target, inc.target_external);
         if (include_depth == max_include_depth) {
+            ++scan_messages;
             emit_warning(12, 0, file.text);
             continue;
         }
         ++include_depth;
         scan_file(set, source, *inc.target, language);
         --include_depth;
+    }
+    if (header && scan_messages == messages_before && set.generation == generation_before) {
+        Expansion e;
+        e.generation = set.generation;
+        e.language = static_cast<std::uint8_t>(language);
+        e.depth = static_cast<std::uint8_t>(include_depth);
+        e.first = static_cast<std::uint32_t>(set.expansion_pool.size());
+        e.count = static_cast<std::uint32_t>(deps.size() - first_dep);
+        set.expansion_pool.insert(set.expansion_pool.end(), deps.begin() + static_cast<std::ptrdiff_t>(first_dep), deps.end());
+        file.expansions.push_back(e);
     }
 }
 

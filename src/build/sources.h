@@ -15,6 +15,7 @@ namespace ruz {
 enum class SourceKind { c_source = 1, asm_source = 2 };
 
 struct ScanPath;
+struct IncludeName;
 
 // One include line of a file, as parsed: either a malformed line (warning 11)
 // or a header name with its form and line number. Where the name led is
@@ -24,13 +25,24 @@ struct IncludeLine {
     bool malformed = false;
     char opener = 0;  // '<' or '"' in C; 0 in assembler
     bool target_external = false;
-    const std::string* name = nullptr;  // one shared copy of each distinct name
+    const IncludeName* name = nullptr;  // one shared entry for each distinct name
     std::uint32_t line = 0;
     std::uint32_t resolved_in = 0;  // the generation of `target`; 0: not looked up yet
     ScanPath* target = nullptr;     // null: found nowhere
 };
 
 enum class ReadState : std::uint8_t { unread, read, unopenable };
+
+// What following a header's include lines recorded, at one depth and in one
+// language, when doing so printed nothing: the dependencies are a range of
+// SourceSet::expansion_pool. Valid while the directory is unchanged.
+struct Expansion {
+    std::uint32_t generation = 0;
+    std::uint8_t language = 0;
+    std::uint8_t depth = 0;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
 
 // One distinct path text met by the scan, sources and headers alike, kept
 // once for the whole run; dependencies refer to it instead of copying it.
@@ -45,6 +57,7 @@ struct ScanPath {
     // as assembler [1] lines, whichever scan meets it.
     ReadState state = ReadState::unread;
     std::vector<IncludeLine> lines[2];
+    std::vector<Expansion> expansions;
 };
 
 // A list of paths, duplicates kept, that reads like a list of texts. It
@@ -99,6 +112,15 @@ struct HeaderLookup {
     ScanPath* path = nullptr;
 };
 
+// A distinct header name of the include lines, with where it led in each
+// form: [0] "name", [1] <name>, [2] an assembler line. A result holds while
+// the directory generation it was found in lasts.
+struct IncludeName {
+    std::string text;
+    mutable std::uint32_t found_in[3] = {0, 0, 0};
+    mutable HeaderLookup found[3];
+};
+
 struct SourceSet {
     SourceSet() = default;
     SourceSet(const SourceSet&) = delete;  // the sources' lists refer to its path table
@@ -112,7 +134,7 @@ struct SourceSet {
 
     // Bookkeeping: lower-case keys of the header sets, the insertion state of
     // the name order, every distinct path met (with the include lines of the
-    // files read) and the cache of name lookups. A file is read once; the
+    // files read) and the include names with their lookups. A file is read once; the
     // lookups and the record of files that could not be opened are dropped
     // whenever the scan creates a file in the directory (a new generation).
     std::unordered_set<std::string> external_keys;
@@ -122,14 +144,15 @@ struct SourceSet {
     std::deque<ScanPath> paths;
     std::vector<ScanPath*> path_table;  // by number
     std::unordered_map<std::string, ScanPath*> path_index;
-    std::unordered_map<std::string, HeaderLookup> lookups;
-    std::unordered_set<std::string> include_names;
+    std::unordered_map<std::string, IncludeName> include_names;
     std::unordered_set<std::string> listed_regular;  // regular files of the directory listing
     std::uint32_t generation = 1;
     // Working space reused for every file read and every source scanned.
     std::vector<char> read_buffer;
     std::vector<IncludeLine> scratch_lines[2];
     std::vector<std::uint32_t> scratch_deps;
+    std::vector<std::uint32_t> expansion_pool;
+    std::string name_key;
 };
 
 // Lists the current directory, adds every source and makes sure the right
