@@ -32,6 +32,33 @@ TEST_F(ScanOnceTest, IncludeLinesAreLookedUpAgainAfterTheScanAddsAFile) {
     EXPECT_EQ("ruz950 Warning : common.h : can't find \"c_sec.inc\"\n", messages());
 }
 
+// A header met again at the same depth repeats what it recorded before,
+// unless the scan has since added a file: common.h first finds c_sec.inc
+// through INC950; once the assembler source has had the library's copy made
+// here, common.h must find that copy instead.
+TEST_F(ScanOnceTest, HeaderMetAgainFollowsItsLinesAgainAfterTheScanAddsAFile) {
+    ScratchDir inc;
+    write_file(inc / "c_sec.inc", "");
+    ScopedEnv inc950_here{"INC950", inc.path.c_str()};
+    file("common.h", "#include \"c_sec.inc\"\n");
+    file("top.h", "#include \"common.h\"\n");
+    file("a.c", "#include \"top.h\"\n#include \"top.h\"\n");
+    file("b.a77", "\t.include c_sec.inc\n");
+    file("c.c", "#include \"top.h\"\n");
+    SourceSet set;
+    add_source(set, "a.c");
+    add_source(set, "b.a77");
+    add_source(set, "c.c");
+    const std::string ext = (inc / "c_sec.inc").string();
+    ASSERT_EQ(3u, set.sources.size());
+    EXPECT_EQ((Strings{"top.h", "common.h", ext, "top.h", "common.h", ext}), set.sources[0].dependencies);
+    EXPECT_EQ((Strings{"c_sec.inc"}), set.sources[1].dependencies);
+    EXPECT_EQ((Strings{"top.h", "common.h", "c_sec.inc"}), set.sources[2].dependencies);
+    EXPECT_EQ((Strings{ext}), set.external_headers);
+    EXPECT_EQ(lib_c_sec, text_of("c_sec.inc"));
+    EXPECT_EQ("", messages());
+}
+
 // A header read as C by one source and as assembler by another, and a
 // source that another source includes: each use sees the lines of its own
 // language, and a quoted header found here stays local while the same name
