@@ -292,16 +292,52 @@ struct Rewriter {
 
     // "name.r77: name.c", then each dependency after the rule joiner, and
     // the line end. Each distinct path's piece (joiner and path) is made once.
+    // A run of dependencies that replays a header's expansion is written
+    // from that expansion's text, made on first use.
     void write_dependencies() {
         put(marker_line);
-        std::vector<std::string> pieces;
-        pieces.reserve(set.path_table.size());
-        for (const ScanPath* p : set.path_table) pieces.push_back(rule_joiner + p->text);
+        const std::size_t joiner_length = std::strlen(rule_joiner);
+        std::string piece_text;
+        std::vector<std::size_t> piece_at;  // piece n is [piece_at[n], piece_at[n + 1])
+        piece_at.reserve(set.path_table.size() + 1);
+        for (const ScanPath* p : set.path_table) {
+            piece_at.push_back(piece_text.size());
+            piece_text.append(rule_joiner, joiner_length);
+            piece_text += p->text;
+        }
+        piece_at.push_back(piece_text.size());
+        const char* pieces = piece_text.data();
+
+        constexpr std::size_t not_made = static_cast<std::size_t>(-1);
+        std::string run_text;
+        std::vector<std::size_t> run_at(set.expansions.size(), not_made), run_length(set.expansions.size(), 0);
+
         for (const SourceFile& s : set.sources) {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
-            for (std::uint32_t dep : s.dependencies.ids) put(pieces[dep].data(), pieces[dep].size());
+            const std::vector<std::uint32_t>& ids = s.dependencies.ids;
+            auto replay = s.replays.begin();
+            for (std::size_t i = 0; i < ids.size();) {
+                if (replay != s.replays.end() && replay->at == i) {
+                    const std::uint32_t number = replay->expansion;
+                    const Expansion& e = set.expansions[number];
+                    if (run_at[number] == not_made) {
+                        run_at[number] = run_text.size();
+                        for (std::uint32_t k = 0; k < e.count; ++k) {
+                            std::uint32_t dep = set.expansion_pool[e.first + k];
+                            run_text.append(pieces + piece_at[dep], piece_at[dep + 1] - piece_at[dep]);
+                        }
+                        run_length[number] = run_text.size() - run_at[number];
+                    }
+                    put(run_text.data() + run_at[number], run_length[number]);
+                    i += e.count;
+                    ++replay;
+                    continue;
+                }
+                std::uint32_t dep = ids[i++];
+                put(pieces + piece_at[dep], piece_at[dep + 1] - piece_at[dep]);
+            }
             put("\n", 1);
         }
         writer.flush();

@@ -41,9 +41,8 @@ constexpr const char* library_includes[] = {"c_sec.inc", "asm_sec.inc", "sys_ram
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool is_white(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// " ", or one of "\t\n\v\f\r" (consecutive codes).
+bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 const char* skip_white(const char* p) {
     while (is_white(*p)) ++p;
@@ -90,7 +89,16 @@ bool parse_c_line(const char* text, LineParse& inc) {
     }
     inc.opener = *p;
     const char* start = ++p;
-    while (*p != '\0' && !is_white(*p) && *p != close) ++p;
+    // The name ends at NUL, white space or the closing character; most
+    // of its characters are printable and need a single test.
+    for (;; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c > ' ') {
+            if (c == static_cast<unsigned char>(close)) break;
+            continue;
+        }
+        if (c == '\0' || is_white(*p)) break;
+    }
     if (p == start || *p != close) {
         inc.malformed = true;
         return true;
@@ -325,8 +333,11 @@ void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language)
     std::vector<std::uint32_t>& deps = source.dependencies.ids;
     const bool header = include_depth > 1;
     if (header) {
-        for (const Expansion& e : file.expansions) {
+        for (std::uint32_t number : file.expansions) {
+            const Expansion& e = set.expansions[number];
             if (e.generation == set.generation && e.language == language && e.depth == include_depth) {
+                if (e.count == 0) return;
+                source.replays.push_back({static_cast<std::uint32_t>(deps.size()), number});
                 const std::uint32_t* from = set.expansion_pool.data() + e.first;
                 deps.insert(deps.end(), from, from + e.count);
                 return;
@@ -378,7 +389,8 @@ void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language)
         e.first = static_cast<std::uint32_t>(set.expansion_pool.size());
         e.count = static_cast<std::uint32_t>(deps.size() - first_dep);
         set.expansion_pool.insert(set.expansion_pool.end(), deps.begin() + static_cast<std::ptrdiff_t>(first_dep), deps.end());
-        file.expansions.push_back(e);
+        file.expansions.push_back(static_cast<std::uint32_t>(set.expansions.size()));
+        set.expansions.push_back(e);
     }
 }
 
@@ -448,10 +460,14 @@ void add_listed_source(SourceSet& set, const std::string& name, bool listed_regu
     if (listed_regular) ensure_read(set, *file, true);
     source.dependencies.table = &set.path_table;
     source.dependencies.ids.swap(set.scratch_deps);
+    source.replays.swap(set.scratch_replays);
     scan_file(set, source, *file, source.kind == SourceKind::c_source ? 0 : 1);
     set.scratch_deps.swap(source.dependencies.ids);
     source.dependencies.ids.assign(set.scratch_deps.begin(), set.scratch_deps.end());
     set.scratch_deps.clear();
+    set.scratch_replays.swap(source.replays);
+    source.replays.assign(set.scratch_replays.begin(), set.scratch_replays.end());
+    set.scratch_replays.clear();
 
     // Inserting into a list kept in name order puts a new source at the
     // front when it sorts before the first entry, else before the first
@@ -517,9 +533,12 @@ void scan_sources(SourceSet& set) {
             if (::stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
         }
         names.push_back({e->d_name, regular});
-        if (regular) set.listed_regular.insert(e->d_name);
     }
     ::closedir(dir);
+    set.listed_regular.reserve(names.size());
+    for (const Entry& entry : names)
+        if (entry.listed_regular) set.listed_regular.insert(entry.name);
+    set.path_index.reserve(names.size() * 2);
 
     bool c_seen = false, c_startup_seen = false, asm_startup_seen = false;
     for (const Entry& entry : names) {

@@ -57,7 +57,7 @@ struct ScanPath {
     // as assembler [1] lines, whichever scan meets it.
     ReadState state = ReadState::unread;
     std::vector<IncludeLine> lines[2];
-    std::vector<Expansion> expansions;
+    std::vector<std::uint32_t> expansions;  // numbers in SourceSet::expansions
 };
 
 // A list of paths, duplicates kept, that reads like a list of texts. It
@@ -94,10 +94,19 @@ struct PathList {
 
 bool operator==(const PathList& a, const std::vector<std::string>& b);
 
+// Dependencies `at` onwards of a source are the whole of expansion number
+// `expansion` (SourceSet::expansions), replayed; the makefile writer writes
+// such a run's text once and copies it.
+struct Replay {
+    std::uint32_t at = 0;
+    std::uint32_t expansion = 0;
+};
+
 struct SourceFile {
     std::string name;                       // as the directory listing gives it
     SourceKind kind = SourceKind::c_source;
     PathList dependencies;                  // every header met, at any depth, duplicates kept
+    std::vector<Replay> replays;            // in ascending `at` order, none empty
 
     // Where the name-order insertion would have put this source; see order_sources().
     std::uint32_t insert_class = 0;
@@ -151,6 +160,8 @@ struct SourceSet {
     std::vector<char> read_buffer;
     std::vector<IncludeLine> scratch_lines[2];
     std::vector<std::uint32_t> scratch_deps;
+    std::vector<Replay> scratch_replays;
+    std::vector<Expansion> expansions;
     std::vector<std::uint32_t> expansion_pool;
     std::string name_key;
 };

@@ -48,6 +48,7 @@ bool simple_format(const char* fmt) {
 }
 
 struct LineBuffer {
+    explicit LineBuffer(std::FILE* file) : f(file) {}  // `buf` needs no clearing
     std::FILE* f;
     char buf[512];
     std::size_t used = 0;
@@ -86,7 +87,7 @@ char* digits(unsigned long v, unsigned base, bool upper, char* end) {
 }
 
 void format_simple(std::FILE* f, const char* fmt, va_list ap) {
-    LineBuffer lb{f, {}};
+    LineBuffer lb(f);
     char tmp[32];
     char* const end = tmp + sizeof tmp;
     for (const char* p = fmt; *p;) {
