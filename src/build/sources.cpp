@@ -246,8 +246,19 @@ bool ensure_read(SourceSet& set, ScanPath& file, bool known_regular = false) {
 // The entry of `path` when that file can be opened, else null.
 ScanPath* existing(SourceSet& set, const std::string& path) {
     ScanPath* file = intern(set, path);
-    const bool listed = file->state == ReadState::unread && set.listed_regular.count(path) != 0;
-    return ensure_read(set, *file, listed) ? file : nullptr;
+    bool regular = false;
+    if (file->state == ReadState::unread && path.find('/') == std::string::npos) {
+        // A name in the current directory: the listing tells whether it
+        // is there at all, and whether it is a regular file.
+        auto it = set.listed.find(path);
+        if (it != set.listed.end()) {
+            regular = it->second;
+        } else if (set.listing_complete) {
+            file->state = ReadState::unopenable;
+            return nullptr;
+        }
+    }
+    return ensure_read(set, *file, regular) ? file : nullptr;
 }
 
 // The first directory listed in `var` that holds `name`, as the library
@@ -266,7 +277,8 @@ ScanPath* search_variable(SourceSet& set, const std::string& name, const char* v
 
 // A file was created in the current directory: earlier lookups, and files
 // that could not be opened, may no longer hold.
-void forget_directory_state(SourceSet& set) {
+void forget_directory_state(SourceSet& set, const std::string& created) {
+    set.listed.emplace(created, false);
     ++set.generation;  // every remembered lookup is from an earlier one
     for (ScanPath& p : set.paths)
         if (p.state == ReadState::unopenable) p.state = ReadState::unread;
@@ -306,7 +318,7 @@ HeaderLookup lookup_asm(SourceSet& set, const IncludeName& entry) {
     } else if (is_library_include(name)) {
         if (auto lib = find_file(name, "LIB950")) {
             copy_text_file(*lib, name);
-            forget_directory_state(set);
+            forget_directory_state(set, name);
             h = {true, false, intern(set, name)};
         }
     }
@@ -524,20 +536,26 @@ void scan_sources(SourceSet& set) {
         return;
     }
     // Only regular files (or links to them) can be sources; directories,
-    // dangling links and the like are passed over.
+    // dangling links and the like are passed over. Every entry is
+    // remembered: a header name missing from the listing needs no open.
+    std::vector<std::string> others;
     while (const dirent* e = ::readdir(dir)) {
         bool regular = e->d_type == DT_REG;
         if (!regular) {
-            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            bool source_candidate = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
             struct stat st {};
-            if (::stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (!source_candidate || ::stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) {
+                others.emplace_back(e->d_name);
+                continue;
+            }
         }
         names.push_back({e->d_name, regular});
     }
     ::closedir(dir);
-    set.listed_regular.reserve(names.size());
-    for (const Entry& entry : names)
-        if (entry.listed_regular) set.listed_regular.insert(entry.name);
+    set.listed.reserve(names.size() + others.size());
+    for (const Entry& entry : names) set.listed.emplace(entry.name, entry.listed_regular);
+    for (const std::string& other : others) set.listed.emplace(other, false);
+    set.listing_complete = true;
     set.path_index.reserve(names.size() * 2);
 
     bool c_seen = false, c_startup_seen = false, asm_startup_seen = false;
@@ -556,7 +574,7 @@ void scan_sources(SourceSet& set) {
         auto found = find_file(startup, "LIB950");
         if (!found) emit_error(169, 1, 0, startup);
         copy_text_file(*found, startup);
-        forget_directory_state(set);
+        forget_directory_state(set, startup);
         add_source(set, startup);
     }
     order_sources(set);

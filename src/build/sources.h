@@ -154,7 +154,11 @@ struct SourceSet {
     std::vector<ScanPath*> path_table;  // by number
     std::unordered_map<std::string, ScanPath*> path_index;
     std::unordered_map<std::string, IncludeName> include_names;
-    std::unordered_set<std::string> listed_regular;  // regular files of the directory listing
+    // Every entry of the directory listing (and each file the scan created
+    // since): whether the listing showed a regular file. Once the listing is
+    // complete, a plain name missing from it is not opened.
+    std::unordered_map<std::string, bool> listed;
+    bool listing_complete = false;
     std::uint32_t generation = 1;
     // Working space reused for every file read and every source scanned.
     std::vector<char> read_buffer;
