@@ -277,8 +277,8 @@ ScanPath* search_variable(SourceSet& set, const std::string& name, const char* v
 
 // A file was created in the current directory: earlier lookups, and files
 // that could not be opened, may no longer hold.
-void forget_directory_state(SourceSet& set, const std::string& created) {
-    set.listed.emplace(created, false);
+void forget_directory_state(SourceSet& set) {
+    set.listing_complete = false;  // the listing no longer shows every file
     ++set.generation;  // every remembered lookup is from an earlier one
     for (ScanPath& p : set.paths)
         if (p.state == ReadState::unopenable) p.state = ReadState::unread;
@@ -318,7 +318,7 @@ HeaderLookup lookup_asm(SourceSet& set, const IncludeName& entry) {
     } else if (is_library_include(name)) {
         if (auto lib = find_file(name, "LIB950")) {
             copy_text_file(*lib, name);
-            forget_directory_state(set, name);
+            forget_directory_state(set);
             h = {true, false, intern(set, name)};
         }
     }
@@ -574,7 +574,7 @@ void scan_sources(SourceSet& set) {
         auto found = find_file(startup, "LIB950");
         if (!found) emit_error(169, 1, 0, startup);
         copy_text_file(*found, startup);
-        forget_directory_state(set, startup);
+        forget_directory_state(set);
         add_source(set, startup);
     }
     order_sources(set);

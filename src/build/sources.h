@@ -154,9 +154,9 @@ struct SourceSet {
     std::vector<ScanPath*> path_table;  // by number
     std::unordered_map<std::string, ScanPath*> path_index;
     std::unordered_map<std::string, IncludeName> include_names;
-    // Every entry of the directory listing (and each file the scan created
-    // since): whether the listing showed a regular file. Once the listing is
-    // complete, a plain name missing from it is not opened.
+    // Every entry of the directory listing: whether it showed a regular
+    // file. While the listing is complete (until the scan creates a file),
+    // a plain name missing from it is not opened.
     std::unordered_map<std::string, bool> listed;
     bool listing_complete = false;
     std::uint32_t generation = 1;
