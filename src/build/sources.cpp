@@ -169,13 +169,13 @@ bool read_whole_file(const std::string& path, bool known_regular, std::vector<ch
 
 // The interned copy of an include name.
 const IncludeName* intern_name(SourceSet& set, const char* text, std::size_t length) {
-    // Looked up through a reused key first: most names were met before.
-    set.name_key.assign(text, length);
-    auto it = set.include_names.find(set.name_key);
+    // Most names were met before: looked up without making a text first.
+    const std::string_view key(text, length);
+    auto it = set.include_names.find(key);
     if (it != set.include_names.end()) return &it->second;
-    IncludeName& entry = set.include_names[set.name_key];
-    entry.text = set.name_key;
-    return &entry;
+    auto added = set.include_names.try_emplace(std::string(key)).first;
+    added->second.text = added->first;
+    return &added->second;
 }
 
 // Splits a file's text into the lines a 256-byte line buffer would give

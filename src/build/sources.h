@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -130,6 +132,17 @@ struct IncludeName {
     mutable HeaderLookup found[3];
 };
 
+// A short-text hash (FNV-1a) for the include names, which are looked up by
+// their text within the line read, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
 struct SourceSet {
     SourceSet() = default;
     SourceSet(const SourceSet&) = delete;  // the sources' lists refer to its path table
@@ -153,7 +166,7 @@ struct SourceSet {
     std::deque<ScanPath> paths;
     std::vector<ScanPath*> path_table;  // by number
     std::unordered_map<std::string, ScanPath*> path_index;
-    std::unordered_map<std::string, IncludeName> include_names;
+    std::unordered_map<std::string, IncludeName, NameHash, std::equal_to<>> include_names;
     // Every entry of the directory listing: whether it showed a regular
     // file. While the listing is complete (until the scan creates a file),
     // a plain name missing from it is not opened.
@@ -167,7 +180,6 @@ struct SourceSet {
     std::vector<Replay> scratch_replays;
     std::vector<Expansion> expansions;
     std::vector<std::uint32_t> expansion_pool;
-    std::string name_key;
 };
 
 // Lists the current directory, adds every source and makes sure the right
