@@ -31,6 +31,9 @@ std::uint64_t scan_messages = 0;
 // rest of a longer line is read, and counted, as a line of its own.
 constexpr int line_buffer_size = 256;
 
+// Include lines are kept in blocks of this many.
+constexpr std::size_t line_chunk_size = 1024;
+
 // Files are read whole, into a buffer of at least this size.
 constexpr std::size_t read_block = 65536;
 
@@ -213,7 +216,27 @@ void parse_text(SourceSet& set, const char* text, std::size_t size, ScanPath& fi
         if (!parsed.malformed) inc.name = intern_name(set, parsed.name, parsed.length);
         found[assembler].push_back(inc);
     }
-    for (int k = 0; k < 2; ++k) file.lines[k].assign(found[k].begin(), found[k].end());
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t n = found[k].size();
+        file.line_count[k] = static_cast<std::uint32_t>(n);
+        if (n == 0) continue;
+        IncludeLine* to;
+        if (n > line_chunk_size) {
+            set.line_chunks.push_back(std::make_unique<IncludeLine[]>(n));
+            to = set.line_chunks.back().get();
+        } else {
+            if (n > set.chunk_room) {
+                set.line_chunks.push_back(std::make_unique<IncludeLine[]>(line_chunk_size));
+                set.chunk_next = set.line_chunks.back().get();
+                set.chunk_room = line_chunk_size;
+            }
+            to = set.chunk_next;
+            set.chunk_next += n;
+            set.chunk_room -= n;
+        }
+        std::copy(found[k].begin(), found[k].end(), to);
+        file.lines[k] = to;
+    }
 }
 
 // The entry of a path text, made on first use.
@@ -365,7 +388,8 @@ void scan_file(SourceSet& set, SourceFile& source, ScanPath& file, int language)
         emit_error(177, 0, 0, file.text);
         return;
     }
-    for (IncludeLine& inc : file.lines[language]) {
+    for (IncludeLine *at = file.lines[language], *end = at + file.line_count[language]; at != end; ++at) {
+        IncludeLine& inc = *at;
         if (inc.malformed) {
             ++scan_messages;
             emit_warning(11, 0, file.text);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,10 @@ struct ScanPath {
     // The file is read once, and its include lines kept both as C [0] and
     // as assembler [1] lines, whichever scan meets it.
     ReadState state = ReadState::unread;
-    std::vector<IncludeLine> lines[2];
+    // In SourceSet::line_chunks; they stay where they are while the scan
+    // follows them and reads more files.
+    IncludeLine* lines[2] = {nullptr, nullptr};
+    std::uint32_t line_count[2] = {0, 0};
     std::vector<std::uint32_t> expansions;  // numbers in SourceSet::expansions
 };
 
@@ -176,6 +180,10 @@ struct SourceSet {
     // Working space reused for every file read and every source scanned.
     std::vector<char> read_buffer;
     std::vector<IncludeLine> scratch_lines[2];
+    // Storage of the files' include lines, in blocks that never move.
+    std::vector<std::unique_ptr<IncludeLine[]>> line_chunks;
+    IncludeLine* chunk_next = nullptr;
+    std::size_t chunk_room = 0;
     std::vector<std::uint32_t> scratch_deps;
     std::vector<Replay> scratch_replays;
     std::vector<Expansion> expansions;
