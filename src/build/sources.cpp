@@ -220,22 +220,14 @@ void parse_text(SourceSet& set, const char* text, std::size_t size, ScanPath& fi
         const std::size_t n = found[k].size();
         file.line_count[k] = static_cast<std::uint32_t>(n);
         if (n == 0) continue;
-        IncludeLine* to;
-        if (n > line_chunk_size) {
-            set.line_chunks.push_back(std::make_unique<IncludeLine[]>(n));
-            to = set.line_chunks.back().get();
-        } else {
-            if (n > set.chunk_room) {
-                set.line_chunks.push_back(std::make_unique<IncludeLine[]>(line_chunk_size));
-                set.chunk_next = set.line_chunks.back().get();
-                set.chunk_room = line_chunk_size;
-            }
-            to = set.chunk_next;
-            set.chunk_next += n;
-            set.chunk_room -= n;
+        auto& chunks = set.line_chunks;
+        if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < n) {
+            chunks.emplace_back();
+            chunks.back().reserve(std::max(n, line_chunk_size));
         }
-        std::copy(found[k].begin(), found[k].end(), to);
-        file.lines[k] = to;
+        std::vector<IncludeLine>& chunk = chunks.back();
+        file.lines[k] = chunk.data() + chunk.size();
+        chunk.insert(chunk.end(), found[k].begin(), found[k].end());  // within its capacity
     }
 }
 

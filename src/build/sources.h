@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
-#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -180,10 +179,9 @@ struct SourceSet {
     // Working space reused for every file read and every source scanned.
     std::vector<char> read_buffer;
     std::vector<IncludeLine> scratch_lines[2];
-    // Storage of the files' include lines, in blocks that never move.
-    std::vector<std::unique_ptr<IncludeLine[]>> line_chunks;
-    IncludeLine* chunk_next = nullptr;
-    std::size_t chunk_room = 0;
+    // Storage of the files' include lines: blocks filled up to their
+    // capacity and never reallocated, so the lines never move.
+    std::vector<std::vector<IncludeLine>> line_chunks;
     std::vector<std::uint32_t> scratch_deps;
     std::vector<Replay> scratch_replays;
     std::vector<Expansion> expansions;
