@@ -298,15 +298,25 @@ struct Rewriter {
         put(marker_line);
         const std::size_t joiner_length = std::strlen(rule_joiner);
         std::string piece_text;
-        std::vector<std::size_t> piece_at;  // piece n is [piece_at[n], piece_at[n + 1])
-        piece_at.reserve(set.path_table.size() + 1);
+        std::vector<std::size_t> piece_at;  // piece n starts at piece_at[n]
+        piece_at.reserve(set.path_table.size());
         for (const ScanPath* p : set.path_table) {
             piece_at.push_back(piece_text.size());
             piece_text.append(rule_joiner, joiner_length);
             piece_text += p->text;
         }
-        piece_at.push_back(piece_text.size());
-        const char* pieces = piece_text.data();
+        struct Piece {
+            const char* text;
+            std::size_t length;
+        };
+        std::vector<Piece> pieces(set.path_table.size());
+        for (std::size_t n = 0; n < pieces.size(); ++n) {
+            std::size_t next = n + 1 < piece_at.size() ? piece_at[n + 1] : piece_text.size();
+            pieces[n] = {piece_text.data() + piece_at[n], next - piece_at[n]};
+        }
+        auto put_ids = [&](const std::uint32_t* from, const std::uint32_t* to) {
+            for (; from != to; ++from) put(pieces[*from].text, pieces[*from].length);
+        };
 
         constexpr std::size_t not_made = static_cast<std::size_t>(-1);
         std::string run_text;
@@ -316,28 +326,24 @@ struct Rewriter {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
-            const std::vector<std::uint32_t>& ids = s.dependencies.ids;
-            auto replay = s.replays.begin();
-            for (std::size_t i = 0; i < ids.size();) {
-                if (replay != s.replays.end() && replay->at == i) {
-                    const std::uint32_t number = replay->expansion;
-                    const Expansion& e = set.expansions[number];
-                    if (run_at[number] == not_made) {
-                        run_at[number] = run_text.size();
-                        for (std::uint32_t k = 0; k < e.count; ++k) {
-                            std::uint32_t dep = set.expansion_pool[e.first + k];
-                            run_text.append(pieces + piece_at[dep], piece_at[dep + 1] - piece_at[dep]);
-                        }
-                        run_length[number] = run_text.size() - run_at[number];
+            const std::uint32_t* ids = s.dependencies.ids.data();
+            std::size_t done = 0;
+            for (const Replay& replay : s.replays) {
+                put_ids(ids + done, ids + replay.at);
+                const std::uint32_t number = replay.expansion;
+                const Expansion& e = set.expansions[number];
+                if (run_at[number] == not_made) {
+                    run_at[number] = run_text.size();
+                    for (std::uint32_t k = 0; k < e.count; ++k) {
+                        const Piece& piece = pieces[set.expansion_pool[e.first + k]];
+                        run_text.append(piece.text, piece.length);
                     }
-                    put(run_text.data() + run_at[number], run_length[number]);
-                    i += e.count;
-                    ++replay;
-                    continue;
+                    run_length[number] = run_text.size() - run_at[number];
                 }
-                std::uint32_t dep = ids[i++];
-                put(pieces + piece_at[dep], piece_at[dep + 1] - piece_at[dep]);
+                put(run_text.data() + run_at[number], run_length[number]);
+                done = replay.at + e.count;
             }
+            put_ids(ids + done, ids + s.dependencies.ids.size());
             put("\n", 1);
         }
         writer.flush();
