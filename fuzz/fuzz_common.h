@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <unistd.h>
 
 #include "driver/diag.h"
@@ -33,6 +36,11 @@ inline fs::path setup_scratch() {
 inline void write_bytes(const fs::path& p, const char* data, size_t n) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(data, static_cast<std::streamsize>(n));
+}
+
+// Writes small fixture files into the current directory.
+inline void write_files(std::initializer_list<std::pair<const char*, std::string_view>> files) {
+    for (const auto& [name, text] : files) write_bytes(name, text.data(), text.size());
 }
 
 // A fresh run state with the start-up model, so that one generator or the

@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::fs::path root = [] {
         fuzz::fs::path r = fuzz::setup_scratch();
-        fuzz::write_bytes("x.h", "#include \"y.h\"\n", 15);
-        fuzz::write_bytes("y.h", "#include <y.h>\n#include \"x.h\"\n", 30);
-        fuzz::write_bytes("x.inc", ".include x.inc ; again\n", 23);
-        fuzz::write_bytes("CRT0QX.A77", "\t.include x.inc\n", 16);
+        fuzz::write_files({{"x.h", "#include \"y.h\"\n"},
+                           {"y.h", "#include <y.h>\n#include \"x.h\"\n"},
+                           {"x.inc", ".include x.inc ; again\n"},
+                           {"CRT0QX.A77", "\t.include x.inc\n"}});
         setenv("INC950", ".", 1);
         setenv("INC", ".", 1);
         return r;

@@ -8,11 +8,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::fs::path root = [] {
         fuzz::fs::path r = fuzz::setup_scratch();
-        fuzz::write_bytes("main.c", "#include \"a.h\"\nint main(void){return 0;}\n", 40);
-        fuzz::write_bytes("a.h", "#include \"b.h\"\n", 15);
-        fuzz::write_bytes("b.h", "\n", 1);
-        fuzz::write_bytes("io.a77", "\t.include a.inc\n", 16);
-        fuzz::write_bytes("a.inc", "; nothing\n", 10);
+        fuzz::write_files({{"main.c", "#include \"a.h\"\nint main(void){return 0;}\n"},
+                           {"a.h", "#include \"b.h\"\n"},
+                           {"b.h", "\n"},
+                           {"io.a77", "\t.include a.inc\n"},
+                           {"a.inc", "; nothing\n"}});
         return r;
     }();
     (void)root;
