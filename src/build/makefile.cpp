@@ -34,11 +34,9 @@ constexpr int temp_names = 10;
 // longer line is handled as a line of its own.
 constexpr int line_buffer_size = 512;
 
-// The temporary file is written in blocks of this size, and the finished
-// makefile copied in steps of `copy_block` bytes. A larger block saves few
-// system calls but costs more fresh memory than those calls.
+// The temporary file is written in blocks of this size. A larger block saves
+// few system calls but costs more fresh memory than those calls.
 constexpr std::size_t write_block = std::size_t{1} << 16;
-constexpr std::size_t copy_block = std::size_t{1} << 20;
 
 // The temporary file's name while it exists, for the interrupt handler.
 // Written only outside the handler; the handler reads it.
@@ -111,38 +109,6 @@ struct BlockWriter {
         used = 0;
     }
 };
-
-// Copies the rest of the file `from` into the emptied file `to`; false when
-// a write fails. The kernel copies from file to file where it can;
-// otherwise, and from wherever that stopped, the text passes through `block`.
-bool copy_over(int from, int to, char* block) {
-    bool ok = true;
-    bool done = false;
-#ifdef __linux__
-    for (;;) {
-        ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, copy_block, 0);
-        if (n <= 0) {
-            done = n == 0;
-            break;
-        }
-    }
-#endif
-    while (!done && ok) {
-        ssize_t n = ::read(from, block, write_block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        for (ssize_t at = 0; at < n;) {
-            ssize_t w = ::write(to, block + at, static_cast<std::size_t>(n - at));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            at += w;
-        }
-    }
-    return ok;
-}
 
 struct Rewriter {
     SourceSet& set;
@@ -394,7 +360,7 @@ void write_makefile() {
     if (!text) emit_error(133, 1, 0, name);
     int out = ::open(output_name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (out < 0) emit_error(132, 1, 0, output_name);
-    bool ok = copy_over(fileno(text.get()), out, rw.writer.block.get());
+    bool ok = copy_file_data(fileno(text.get()), out);
     text.reset();
     if (::close(out) != 0) ok = false;
     if (!ok) emit_error(132, 1, 0, output_name);

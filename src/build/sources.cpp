@@ -440,15 +440,11 @@ bool same_name(const std::string& a, const std::string& b) {
 void copy_text_file(const std::string& from, const std::string& to) {
     FilePtr in = open_read(from);
     if (!in) emit_error(133, 1, 0, from);
-    FilePtr out(std::fopen(to.c_str(), "wb"));
-    if (!out) emit_error(132, 1, 0, to);
-    char buf[512];
-    std::size_t n;
-    bool failed = false;
-    while ((n = std::fread(buf, 1, sizeof buf, in.get())) > 0)
-        if (std::fwrite(buf, 1, n, out.get()) != n) failed = true;
-    if (std::fclose(out.release()) != 0) failed = true;
-    if (failed) emit_error(132, 1, 0, to);
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (out < 0) emit_error(132, 1, 0, to);
+    bool ok = copy_file_data(fileno(in.get()), out);
+    if (::close(out) != 0) ok = false;
+    if (!ok) emit_error(132, 1, 0, to);
 }
 
 bool operator==(const PathList& a, const std::vector<std::string>& b) {

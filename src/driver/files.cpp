@@ -1,6 +1,9 @@
 #include "driver/files.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace ruz {
@@ -15,10 +18,39 @@ FilePtr open_read(const std::string& path) {
 
 std::string read_all(std::FILE* f) {
     std::string text;
+    // Room for the whole of a regular file at once: growing the text step by
+    // step would copy it several times over.
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     return text;
+}
+
+bool copy_file_data(int from, int to) {
+#ifdef __linux__
+    // The kernel copies from file to file where it can; otherwise, and from
+    // wherever that stopped, the text passes through a buffer.
+    for (;;) {
+        ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 20, 0);
+        if (n == 0) return true;
+        if (n < 0) break;
+    }
+#endif
+    std::unique_ptr<char[]> block(new char[1 << 16]);
+    for (;;) {
+        ssize_t n = ::read(from, block.get(), 1 << 16);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return true;  // a read error ends the text, as end of file would
+        for (ssize_t at = 0; at < n;) {
+            ssize_t w = ::write(to, block.get() + at, static_cast<std::size_t>(n - at));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            at += w;
+        }
+    }
 }
 
 std::string join_library_path(const std::string& dir, const std::string& name) {

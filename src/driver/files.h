@@ -24,6 +24,10 @@ std::optional<std::string> find_file(const std::string& name, const char* var, F
 // The whole remaining content of an open file.
 std::string read_all(std::FILE* f);
 
+// Copies the rest of the open file `from` into the file `to` (opened for
+// writing, empty); false when a write fails.
+bool copy_file_data(int from, int to);
+
 // Joins a directory entry and a file name the way find_file does.
 std::string join_library_path(const std::string& dir, const std::string& name);
 

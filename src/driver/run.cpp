@@ -39,9 +39,8 @@ void print_banner() {
         print_message("search path : %s \n", library_variable);
         emit_error(134, 1, 0);
     }
-    char buf[512];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, version.get())) > 0) std::fwrite(buf, 1, n, message_out);
+    const std::string text = read_all(version.get());
+    std::fwrite(text.data(), 1, text.size(), message_out);
     print_message("\n");
 }
 

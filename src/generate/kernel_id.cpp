@@ -17,21 +17,20 @@ constexpr const char* output_name = "kernel_id.h";
 
 struct IdKind {
     Kind kind;
-    int name_field;
     const char* count_line;
 };
 
 constexpr IdKind id_kinds[] = {
-    {Kind::task, taskf::name, "#define _NUM_TSK\t%ld\n"},
-    {Kind::flag, flagf::name, "#define _NUM_FLG\t%ld\n"},
-    {Kind::semaphore, semf::name, "#define _NUM_SEM\t%ld\n"},
-    {Kind::mailbox, mbxf::name, "#define _NUM_MBX\t%ld\n"},
-    {Kind::memorypool, mpff::name, "#define _NUM_MPF\t%ld\n"},
-    {Kind::variable_memorypool, mplf::name, "#define _NUM_MPL\t%ld\n"},
-    {Kind::cyclic_hand, cyhf::name, "#define _NUM_CYH\t%ld\n"},
-    {Kind::alarm_hand, alhf::name, "#define _NUM_ALH\t%ld\n"},
-    {Kind::dataqueue, dtqf::name, "#define _NUM_DTQ\t%ld\n"},
-    {Kind::vdataqueue, dtqf::name, "#define _NUM_VDTQ\t%ld\n"},
+    {Kind::task, "#define _NUM_TSK\t%ld\n"},
+    {Kind::flag, "#define _NUM_FLG\t%ld\n"},
+    {Kind::semaphore, "#define _NUM_SEM\t%ld\n"},
+    {Kind::mailbox, "#define _NUM_MBX\t%ld\n"},
+    {Kind::memorypool, "#define _NUM_MPF\t%ld\n"},
+    {Kind::variable_memorypool, "#define _NUM_MPL\t%ld\n"},
+    {Kind::cyclic_hand, "#define _NUM_CYH\t%ld\n"},
+    {Kind::alarm_hand, "#define _NUM_ALH\t%ld\n"},
+    {Kind::dataqueue, "#define _NUM_DTQ\t%ld\n"},
+    {Kind::vdataqueue, "#define _NUM_VDTQ\t%ld\n"},
 };
 
 // The C name of an entry function: the decorated entry name without one
@@ -92,7 +91,7 @@ void write_kernel_id() {
 
     for (const IdKind& k : id_kinds) {
         for (const ObjectDef* o : model.kind(k.kind).list)
-            out(f, "#define %s\t%ld\n", txt(field(o, k.name_field)), s32(o->id));
+            out(f, "#define %s\t%ld\n", txt(field(o, name_field(k.kind))), s32(o->id));
         out(f, k.count_line, s32(capacity(k.kind)));
     }
     out(f, "#define _NUM_PRI\t%d\n", static_cast<int>(sys[sysf::priority]));

@@ -151,20 +151,12 @@ void write_counts(std::FILE* f) {
 
 void write_id_names(std::FILE* f) {
     box(f, "; |         Define Number of ID          |\n");
-    static constexpr struct { Kind kind; int name; } kinds[] = {
-        {Kind::task, taskf::name},
-        {Kind::flag, flagf::name},
-        {Kind::semaphore, semf::name},
-        {Kind::dataqueue, dtqf::name},
-        {Kind::vdataqueue, dtqf::name},
-        {Kind::mailbox, mbxf::name},
-        {Kind::memorypool, mpff::name},
-        {Kind::variable_memorypool, mplf::name},
-        {Kind::cyclic_hand, cyhf::name},
-        {Kind::alarm_hand, alhf::name},
+    static constexpr Kind kinds[] = {
+        Kind::task, Kind::flag, Kind::semaphore, Kind::dataqueue, Kind::vdataqueue,
+        Kind::mailbox, Kind::memorypool, Kind::variable_memorypool, Kind::cyclic_hand, Kind::alarm_hand,
     };
-    for (const auto& k : kinds)
-        for (const ObjectDef* o : model.kind(k.kind).list) out(f, "\t.GLB\t%s\n", txt(field(o, k.name)));
+    for (Kind k : kinds)
+        for (const ObjectDef* o : model.kind(k).list) out(f, "\t.GLB\t%s\n", txt(field(o, name_field(k))));
 }
 
 void write_tick(std::FILE* f) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 
 #include "driver/diag.h"
+#include "driver/files.h"
 #include "reader/number.h"
 
 namespace ruz {
@@ -121,18 +121,9 @@ std::optional<Token> scan_word() {
 }  // namespace
 
 void scanner_open(std::FILE* in) {
-    text.clear();
+    text = read_all(in);
     pos = last_pos = 0;
     ended = false;
-    // Room for the whole file at once: growing the text step by step would
-    // copy it several times over.
-    struct stat st {};
-    int fd = fileno(in);
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        text.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, n);
 }
 
 Token next_token() {
