@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "build/sources.h"
+#include "makefile/sources.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 // over a fixed small source tree (a C source, an assembler source, headers).
 #include <cstdint>
 
-#include "build/makefile.h"
+#include "makefile/makefile.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "build/makefile.h"
+#include "makefile/makefile.h"
 #include "driver/diag.h"
 #include "driver/files.h"
 #include "driver/options.h"

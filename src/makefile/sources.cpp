@@ -1,4 +1,4 @@
-#include "build/sources.h"
+#include "makefile/sources.h"
 
 #include <algorithm>
 #include <cerrno>

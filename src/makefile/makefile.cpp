@@ -1,4 +1,4 @@
-#include "build/makefile.h"
+#include "makefile/makefile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "build/sources.h"
+#include "makefile/sources.h"
 #include "driver/diag.h"
 #include "driver/files.h"
 

@@ -4,7 +4,7 @@
 // written over the old one without leaving any of it behind.
 #include <filesystem>
 
-#include "build_fixture.h"
+#include "makefile_fixture.h"
 
 namespace ruz::test {
 namespace {

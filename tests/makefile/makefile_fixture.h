@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "build/makefile.h"
-#include "build/sources.h"
+#include "makefile/makefile.h"
+#include "makefile/sources.h"
 #include "driver/diag.h"
 #include "driver/run.h"
 #include "model/defaults.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "build_fixture.h"
+#include "makefile_fixture.h"
 
 namespace ruz::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <list>
 #include <random>
 
-#include "build_fixture.h"
+#include "makefile_fixture.h"
 
 namespace ruz::test {
 namespace {
