@@ -1,0 +1,110 @@
+# ruz950_add_configuration(<name> <cfg> [OUTPUT_DIR <dir>] [OPTIONS <opt>...])
+#
+# Adds the custom target <name>, which runs ruz950 on <cfg> and leaves the six
+# kernel configuration files (sys_rom.inc, kernel_sysint.h, vector.tpl,
+# sys_ram.inc, qx950.inc, kernel_id.h) in OUTPUT_DIR (default: the current
+# binary directory; a relative path is taken from there).  Targets that use
+# the files depend on it with add_dependencies(<target> <name>) and add
+# OUTPUT_DIR to their include directories; the target property
+# RUZ950_OUTPUT_DIR of <name> holds it.
+#
+# <cfg> is taken from the current source directory when relative, and ".cfg"
+# is added as the program adds it.  The program runs with -s, the OPTIONS
+# given (before the file name, for instance -Wipl) and SOURCE_DATE_EPOCH set
+# to RUZ950_SOURCE_DATE_EPOCH (default 0), so that its output depends on the
+# inputs only.  The kernel library is the installed one unless the CMake
+# variable LIB950 or, failing that, the environment variable LIB950 names
+# library directories (a ";" list, searched in order) when this function is
+# called.
+#
+# The program writes all six files on every run; the run is made in a staging
+# directory and each file is copied to OUTPUT_DIR only when its content
+# changed, so a run that changes nothing rebuilds nothing that includes them.
+# The run happens again when the .cfg, the library's default.cfg, version
+# file or templates, the program or the OPTIONS change.
+
+include_guard(GLOBAL)
+
+set(_RUZ950_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ruz950Run.cmake")
+
+function(ruz950_add_configuration name cfg)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "OUTPUT_DIR" "OPTIONS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "ruz950_add_configuration(${name}): unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+
+  get_filename_component(cfg "${cfg}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(NOT cfg MATCHES "\\.[cC][fF][gG]$")
+    string(APPEND cfg ".cfg")
+  endif()
+
+  if(NOT DEFINED arg_OUTPUT_DIR)
+    set(arg_OUTPUT_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  get_filename_component(out_dir "${arg_OUTPUT_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+
+  if(DEFINED LIB950)
+    set(lib_dirs "${LIB950}")
+  elseif(DEFINED ENV{LIB950})
+    set(lib_dirs "$ENV{LIB950}")
+  else()
+    set(lib_dirs "${RUZ950_LIBRARY_DIR}")
+  endif()
+
+  # The library files a run reads, each the first copy along the directories.
+  set(lib_files)
+  foreach(file default.cfg version kernel_sysint.h qx950.inc sys_ram.inc)
+    set(found "")
+    foreach(dir IN LISTS lib_dirs)
+      if(NOT found AND EXISTS "${dir}/${file}")
+        set(found "${dir}/${file}")
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "ruz950_add_configuration(${name}): ${file} is in none of the kernel library directories: ${lib_dirs}")
+    endif()
+    list(APPEND lib_files "${found}")
+  endforeach()
+
+  if(NOT DEFINED RUZ950_SOURCE_DATE_EPOCH)
+    set(RUZ950_SOURCE_DATE_EPOCH 0)
+  endif()
+
+  set(stage "${CMAKE_CURRENT_BINARY_DIR}${CMAKE_FILES_DIRECTORY}/ruz950_${name}.dir")
+  set(params "${stage}/params.cmake")
+  set(stamp "${stage}/outputs.stamp")
+  set(outputs)
+  foreach(file sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h)
+    list(APPEND outputs "${out_dir}/${file}")
+  endforeach()
+
+  # The run's settings, in a file that changes only when they do.
+  set(content "")
+  foreach(var_value
+      "RUZ950_EXECUTABLE|${RUZ950_EXECUTABLE}"
+      "RUZ950_CFG|${cfg}"
+      "RUZ950_STAGE|${stage}"
+      "RUZ950_OUTPUT_DIR|${out_dir}"
+      "RUZ950_STAMP|${stamp}"
+      "RUZ950_SOURCE_DATE_EPOCH|${RUZ950_SOURCE_DATE_EPOCH}")
+    string(FIND "${var_value}" "|" bar)
+    string(SUBSTRING "${var_value}" 0 ${bar} var)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${var_value}" ${bar} -1 value)
+    string(APPEND content "set(${var} [==[${value}]==])\n")
+  endforeach()
+  string(APPEND content "set(RUZ950_LIB950 [==[${lib_dirs}]==])\n")
+  string(APPEND content "set(RUZ950_OPTIONS [==[${arg_OPTIONS}]==])\n")
+  file(CONFIGURE OUTPUT "${params}" CONTENT "${content}" @ONLY)
+
+  add_custom_command(
+    OUTPUT "${stamp}"
+    BYPRODUCTS ${outputs}
+    COMMAND "${CMAKE_COMMAND}" "-DRUZ950_PARAMS=${params}" -P "${_RUZ950_RUN_SCRIPT}"
+    DEPENDS "${cfg}" ${lib_files} "${params}" "${RUZ950_EXECUTABLE}" "${_RUZ950_RUN_SCRIPT}"
+    WORKING_DIRECTORY "${stage}"
+    COMMENT "Running ruz950 on ${cfg}"
+    VERBATIM)
+  add_custom_target(${name} DEPENDS "${stamp}" SOURCES "${cfg}")
+  set_target_properties(${name} PROPERTIES RUZ950_OUTPUT_DIR "${out_dir}")
+endfunction()
