@@ -6,6 +6,9 @@ set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# vim for the editor tests (they are skipped without it).
+command -v vim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq vim; } >/dev/null 2>&1 || true
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
