@@ -68,7 +68,7 @@ void write_version(std::FILE* f) {
     for (const char* p = comment; *p; ++p)
         if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
     // Without a ">" the symbol still needs a value the assembler accepts.
-    if (!mark && digits.empty()) digits = "0";
+    if (!mark && digits.empty()) digits.push_back('0');
     out(f, "%s", version_rule);
     out(f, ";\t%s Version Number\n", "QX950");
     out(f, "%s", version_rule);
