@@ -26,8 +26,10 @@ inline constexpr const char* product_number = "950";
 inline constexpr const char* release = "V.4.00.16";
 inline constexpr const char* release_suffix = "";
 inline constexpr const char* release_date = "2006.06.09";
-// The maker's notice lines, shown in the banner and in generated files.
-inline constexpr const char* notice_line_1 = "Copyright (C) 2026 ruz950 developers.";
-inline constexpr const char* notice_line_2 = "All rights reserved.";
+// The maker's notice lines, shown in the banner and at the head of sys_rom.inc
+// and kernel_sysint.h. They name the tool and its licence; since they stand
+// in every user's generated files, they claim nothing over those files.
+inline constexpr const char* notice_line_1 = "ruz950 is free software under the MIT licence.";
+inline constexpr const char* notice_line_2 = "The files it generates belong to their users; it claims no rights over them.";
 
 }  // namespace ruz

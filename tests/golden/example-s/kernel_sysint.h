@@ -1,7 +1,7 @@
 /*******************************************************************
  *
- *	Copyright (C) 2026 ruz950 developers. 
- *	All rights reserved.
+ *	ruz950 is free software under the MIT licence. 
+ *	The files it generates belong to their users; it claims no rights over them.
  *      QX950 V.4.00.16 Definition include file.
  *      kernel_sysint.h
  ******************************************************************/
