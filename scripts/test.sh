@@ -9,6 +9,15 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # vim for the editor tests (they are skipped without it).
 command -v vim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq vim; } >/dev/null 2>&1 || true
 
+# GoogleTest for the test programs and lintian for the package test.
+need=""
+[ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+command -v lintian >/dev/null 2>&1 || need="$need lintian"
+if [ -n "$need" ]; then
+    echo "installing$need" >&2
+    { apt-get update -qq && apt-get install -y -qq $need; } >/dev/null
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
