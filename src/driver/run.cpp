@@ -16,6 +16,7 @@
 #include "model/checks.h"
 #include "model/defaults.h"
 #include "model/model.h"
+#include "model/target.h"
 #include "reader/reader.h"
 
 namespace ruz {
@@ -29,14 +30,13 @@ int option_index = 1;
 int option_offset = 0;
 
 constexpr const char* option_letters = "svmVWEipl";
-constexpr const char* library_variable = "LIB950";
 
 void print_banner() {
     print_message("QX%s system configurator %s%s%s\n", product_number, release, release_suffix, "");
     print_message("%s\n%s\n", notice_line_1, notice_line_2);
     FilePtr version;
-    if (!find_file("version", library_variable, &version)) {
-        print_message("search path : %s \n", library_variable);
+    if (!find_file("version", target::library_variable, &version)) {
+        print_message("search path : %s \n", target::library_variable);
         emit_error(134, 1, 0);
     }
     const std::string text = read_all(version.get());
@@ -155,7 +155,7 @@ void run_sequence(int argc, char** argv) {
     FilePtr defaults = open_read("default.cfg");
     current_file_name = "default.cfg";
     if (!defaults) {
-        auto found = find_file("default.cfg", library_variable, &defaults);
+        auto found = find_file("default.cfg", target::library_variable, &defaults);
         if (!found) emit_error(135, 1, 0);
         current_file_name = *found;
     }

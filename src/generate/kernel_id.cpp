@@ -2,12 +2,12 @@
 // IDs, the count of each kind, the tick ratio, the number of priorities, and
 // the pragmas with prototypes that mark the entry functions.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -53,11 +53,6 @@ void write_handler_pragmas(std::FILE* f, Kind k, int entry_field, const char* pr
     }
 }
 
-bool is_named(Word ref, const char* kernel_name) {
-    const char* s = text_or_null(ref);
-    return s != nullptr && std::strcmp(s, kernel_name) == 0;
-}
-
 void write_interrupt_lines(std::FILE* f, const VectorDef& v) {
     const std::string name = c_name(v.entry_address);
     if (v.os_int != 0) {
@@ -69,9 +64,8 @@ void write_interrupt_lines(std::FILE* f, const VectorDef& v) {
         return;
     }
     out(f, "#pragma INTERRUPT\t");
-    if (v.pragma_switch & 1) out(f, "%s\t", "/E");
-    if (v.pragma_switch & 2) out(f, "%s\t", "/B");
-    if (v.pragma_switch & 4) out(f, "%s\t", "/F");
+    for (const target::PragmaSwitch& s : target::pragma_switches)
+        if (v.pragma_switch & s.bit) out(f, "/%s\t", s.name);
     out(f, "%s\n", name.c_str());
 }
 
@@ -100,14 +94,15 @@ void write_kernel_id() {
     write_handler_pragmas(f, Kind::cyclic_hand, cyhf::entry_address, "#pragma CYCHANDLER /V4\t%s\n");
     write_handler_pragmas(f, Kind::alarm_hand, alhf::entry_address, "#pragma ALMHANDLER /V4\t%s\n");
 
-    for (int n = 0; n <= 63; ++n) {
-        const VectorDef& v = model.vectors[static_cast<std::size_t>(n)];
-        if (is_named(v.entry_address, "__SYS_DMY_INH") || is_named(v.entry_address, "__SYS_STMR_INH")) continue;
+    using namespace target;
+    for (Word n = variable_vectors.first; n <= variable_vectors.last; ++n) {
+        const VectorDef& v = model.vectors[n];
+        if (text_is(v.entry_address, dummy_handler) || text_is(v.entry_address, timer_handler)) continue;
         write_interrupt_lines(f, v);
     }
-    for (int n = 247; n <= 255; ++n) {
-        const VectorDef& v = model.vectors[static_cast<std::size_t>(n)];
-        if (is_named(v.entry_address, "__SYS_DMY_INH") || is_named(v.entry_address, "__SYS_INITIAL")) continue;
+    for (Word n = fixed_vectors.first; n <= fixed_vectors.last; ++n) {
+        const VectorDef& v = model.vectors[n];
+        if (text_is(v.entry_address, dummy_handler) || text_is(v.entry_address, initial_handler)) continue;
         write_interrupt_lines(f, v);
     }
     out(f, "\n\n");

@@ -15,6 +15,7 @@
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -27,30 +28,16 @@ constexpr const char* product_tag = "QX950";
 // rest of a longer line is handled as the next line.
 constexpr std::size_t max_piece = 254;
 
-struct ServiceCall {
-    char code[3];
+// A service call's pragma code with the vector it uses in this configuration.
+struct PragmaVector {
+    const char* code;
     Word vector;
 };
 
-// The pragma codes in the order they are tried, each with its vector.
-std::vector<ServiceCall> service_calls() {
-    struct Row {
-        const char* code;
-        int field;
-        Word fallback;
-    };
-    static constexpr Row rows[] = {
-        {"63", chgf::call_vector_63, 63}, {"62", chgf::call_vector_62, 62},
-        {"55", chgf::call_vector_55, 55}, {"58", chgf::call_vector_58, 58},
-        {"59", chgf::call_vector_59, 59}, {"60", chgf::call_vector_60, 60},
-        {"61", chgf::call_vector_61, 61},
-    };
-    std::vector<ServiceCall> table;
-    for (const Row& r : rows) {
-        Word v = model.chgvec.values[r.field];
-        if (static_cast<int32_t>(v) < 0) v = r.fallback;
-        table.push_back({{r.code[0], r.code[1], '\0'}, v});
-    }
+std::vector<PragmaVector> pragma_vectors() {
+    std::vector<PragmaVector> table;
+    for (const target::ServiceCall& call : target::service_calls)
+        table.push_back({call.pragma_code, target::service_vector(call)});
     return table;
 }
 
@@ -73,7 +60,7 @@ std::size_t piece_length(const std::string& text, std::size_t i) {
 
 // Rewrites the interrupt number of a service-call pragma line; any other
 // line is returned unchanged.
-std::string rewrite_service_call_line(const std::string& line, const std::vector<ServiceCall>& table) {
+std::string rewrite_service_call_line(const std::string& line, const std::vector<PragmaVector>& table) {
     if (line.compare(0, 7, "#pragma") != 0) return line;
     std::size_t i = skip_blanks(line, 7);
     if (line.compare(i, 6, "QXCALL") != 0) return line;
@@ -84,7 +71,7 @@ std::string rewrite_service_call_line(const std::string& line, const std::vector
         i = skip_blanks(line, i);
     }
     if (i + 2 >= line.size() || !blank(line[i + 2])) return line;
-    for (const ServiceCall& call : table) {
+    for (const PragmaVector& call : table) {
         if (line.compare(i, 2, call.code) != 0) continue;
         return line.substr(0, i) + std::to_string(static_cast<int32_t>(call.vector)) + line.substr(i + 2);
     }
@@ -97,7 +84,7 @@ void write_kernel_sysint() {
     // The template is read whole before the old output goes, so that a
     // current directory that is itself a library directory keeps its template.
     FilePtr in;
-    bool found = find_file(output_name, "LIB950", &in).has_value();
+    bool found = find_file(output_name, target::library_variable, &in).has_value();
     std::string text;
     if (found) text = read_all(in.get());
     in.reset();
@@ -124,7 +111,7 @@ void write_kernel_sysint() {
     out(o, "#ifndef __%s_KERNEL_SYSINT_H\n", product_tag);
     out(o, "#define __%s_KERNEL_SYSINT_H\n\n", product_tag);
 
-    const std::vector<ServiceCall> table = service_calls();
+    const std::vector<PragmaVector> table = pragma_vectors();
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t len = piece_length(text, i);
         std::string line = rewrite_service_call_line(text.substr(i, len), table);

@@ -8,6 +8,7 @@
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -30,7 +31,7 @@ void write_qx950_inc() {
     // current directory may be a library directory, in which case the
     // template is the very file that is about to be replaced.
     FilePtr tpl;
-    if (!find_file(output_name, "LIB950", &tpl)) emit_error(133, 1, 0, output_name);
+    if (!find_file(output_name, target::library_variable, &tpl)) emit_error(133, 1, 0, output_name);
     const std::string tpl_text = read_all(tpl.get());
     tpl.reset();
 

@@ -9,6 +9,7 @@
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -123,7 +124,7 @@ void write_sys_ram() {
     // one about to be replaced, and its text must neither be lost nor be
     // appended to itself.
     FilePtr library;
-    const bool found = find_file(output_name, "LIB950", &library).has_value();
+    const bool found = find_file(output_name, target::library_variable, &library).has_value();
     std::string library_text;
     if (found) {
         library_text = read_all(library.get());

@@ -2,7 +2,6 @@
 // object counts, tick parameters, queue bases, the system timer, the initial
 // time, the system IPL, the service-call vectors and the stack totals. All of
 // it defines symbols; the tables that reserve ROM follow in sys_rom_tables.cpp.
-#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/model.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -54,8 +54,8 @@ void write_head(std::FILE* f) {
 
 void write_version(std::FILE* f) {
     FilePtr in;
-    if (!find_file("version", "LIB950", &in)) {
-        print_message("search path : %s \n", "LIB950");
+    if (!find_file("version", target::library_variable, &in)) {
+        print_message("search path : %s \n", target::library_variable);
         emit_error(134, 1, 0);
     }
     char line[256];
@@ -231,19 +231,19 @@ void write_system_timer(std::FILE* f) {
     const auto& clk = model.clock.values;
     const Word timer = clk[clkf::timer];
     out(f, "%s; |         Define System Timer          |\n%s;\n", rule, rule);
-    if (timer == timer_notimer) out(f, "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME\n");
+    if (timer == target::timer_notimer) out(f, "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME\n");
     else out(f, "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME, __QX_TIMER_IPL\n");
     out(f, "__QX_MPUCLOCK\t.EQU\t\t%lu ; Hz\n", u32(clk[clkf::mpu_clock]));
     out(f, "__QX_UNITTIME\t.EQU\t\t%s ; us\n", "(__TIC_NUME*1000)");
-    if (timer != timer_notimer) out(f, "__QX_TIMER_IPL\t.EQU\t\t%lu ; \n", u32(clk[clkf::IPL]));
+    if (timer != target::timer_notimer) out(f, "__QX_TIMER_IPL\t.EQU\t\t%lu ; \n", u32(clk[clkf::IPL]));
     out(f, "\n");
-    if (timer == timer_other) return;  // the application drives the tick itself
-    const TimerRegisters reg = timer_registers(timer);
-    out(f, "stmr_mod_reg\t.EQU\t\t0%lXH\n", u32(reg.mode));
-    out(f, "stmr_ctr_reg\t.EQU\t\t0%lXH\n", u32(reg.counter));
-    out(f, "stmr_int_reg\t.EQU\t\t0%lXH\n", u32(reg.interrupt));
-    out(f, "stmr_start\t\t.EQU\t\t0%lxH\n", u32(reg.start));
-    out(f, "stmr_bit\t\t.EQU\t\t0%lxH\n", u32(reg.start_bit));
+    if (timer == target::timer_other) return;  // the application drives the tick itself
+    const target::Timer& reg = target::timer_of(timer);
+    out(f, "stmr_mod_reg\t.EQU\t\t0%lXH\n", u32(reg.mode_register));
+    out(f, "stmr_ctr_reg\t.EQU\t\t0%lXH\n", u32(reg.counter_register));
+    out(f, "stmr_int_reg\t.EQU\t\t0%lXH\n", u32(reg.interrupt_register));
+    out(f, "stmr_start\t\t.EQU\t\t0%lxH\n", u32(target::timer_start_register(timer)));
+    out(f, "stmr_bit\t\t.EQU\t\t0%lxH\n", u32(target::timer_start_bit(timer)));
     out(f, "stmr_int_IPL\t.EQU\t\t0%lXH\n", u32(clk[clkf::IPL]));
     write_reload_count(f);
 }
@@ -265,18 +265,14 @@ void write_system(std::FILE* f) {
     out(f, "\t.GLB  __QX_CALL_VECTOR61,__QX_CALL_VECTOR62\n");
     out(f, "\t.GLB  __QX_CALL_VECTOR63\n");
     out(f, "\n");
-    // A vector that was not changed (negative) keeps the kernel's own number.
-    const auto vector = [](int n, int standard) {
-        const int32_t value = static_cast<int32_t>(model.chgvec.values[static_cast<std::size_t>(n)]);
-        return value >= 0 ? static_cast<int>(value) : standard;
-    };
-    out(f, "__QX_CALL_VECTOR55\t.EQU\t%d\n", vector(chgf::call_vector_55, 55));
-    out(f, "__QX_CALL_VECTOR58\t.EQU\t%d\n", vector(chgf::call_vector_58, 58));
-    out(f, "__QX_CALL_VECTOR59\t.EQU\t%d\n", vector(chgf::call_vector_59, 59));
-    out(f, "__QX_CALL_VECTOR60\t.EQU\t%d\n", vector(chgf::call_vector_60, 60));
-    out(f, "__QX_CALL_VECTOR61\t.EQU\t%d\n", vector(chgf::call_vector_61, 61));
-    out(f, "__QX_CALL_VECTOR62\t.EQU\t%d\n", vector(chgf::call_vector_62, 62));
-    out(f, "__QX_CALL_VECTOR63\t.EQU\t%d\n", vector(chgf::call_vector_63, 63));
+    const auto vector = [](int field) { return static_cast<int>(target::service_vector(field)); };
+    out(f, "__QX_CALL_VECTOR55\t.EQU\t%d\n", vector(chgf::call_vector_55));
+    out(f, "__QX_CALL_VECTOR58\t.EQU\t%d\n", vector(chgf::call_vector_58));
+    out(f, "__QX_CALL_VECTOR59\t.EQU\t%d\n", vector(chgf::call_vector_59));
+    out(f, "__QX_CALL_VECTOR60\t.EQU\t%d\n", vector(chgf::call_vector_60));
+    out(f, "__QX_CALL_VECTOR61\t.EQU\t%d\n", vector(chgf::call_vector_61));
+    out(f, "__QX_CALL_VECTOR62\t.EQU\t%d\n", vector(chgf::call_vector_62));
+    out(f, "__QX_CALL_VECTOR63\t.EQU\t%d\n", vector(chgf::call_vector_63));
     out(f, ";\n");
 
     Word task_total = 0;
@@ -306,34 +302,6 @@ void count_stacks() {
 
 }  // namespace
 
-TimerRegisters timer_registers(Word code) {
-    static constexpr Word interrupt_registers[11] = {0x6C, 0x8C, 0x6E, 0x8E, 0x70, 0x94,
-                                                     0x76, 0x96, 0x78, 0x98, 0x69};
-    TimerRegisters r{};
-    const Word none = 0xFFFFFFFFu;
-    r.mode = r.counter = r.interrupt = none;
-    if (std::has_single_bit(code) && code <= 1024) {
-        const int bit = std::countr_zero(code);
-        if (code < 256) {
-            r.mode = 0x356 + static_cast<Word>(bit);
-            r.counter = 0x346 + 2 * static_cast<Word>(bit);
-        } else {
-            const int k = std::countr_zero(code / 256);
-            r.mode = 0x31B + static_cast<Word>(k);
-            r.counter = 0x310 + 2 * static_cast<Word>(k);
-        }
-        r.interrupt = interrupt_registers[bit];
-    }
-    if (code < 256) {
-        r.start = 0x340;
-        r.start_bit = code - 1;
-    } else {
-        r.start = 0x300;
-        r.start_bit = code / 8 - 1;
-    }
-    return r;
-}
-
 ReloadCount reload_count(Word tic_nume, Word mpu_clock) {
     ReloadCount r{};
     const Word tick_us = tic_nume * 1000u;
@@ -353,10 +321,6 @@ ReloadCount reload_count(Word tic_nume, Word mpu_clock) {
                       : to_word(std::trunc(static_cast<double>(r.count * r.divisor) * 1000000.0 /
                                            static_cast<double>(mpu_clock)));
     return r;
-}
-
-Word context_save_size(Word context) {
-    return 2 * static_cast<Word>(std::popcount(context & 0xFu)) + 4 * static_cast<Word>(std::popcount(context >> 4));
 }
 
 void write_sys_rom() {

@@ -1,5 +1,4 @@
-// sys_rom.inc internals: the system timer's registers and reload count, the
-// task stack walk and the writer of the object tables. write_sys_rom() itself
+// sys_rom.inc internals: the system timer's reload count, the task stack walk and the writer of the object tables. write_sys_rom() itself
 // is declared in generators.h.
 #pragma once
 #include <cstdio>
@@ -7,17 +6,6 @@
 #include "model/model.h"
 
 namespace ruz {
-
-// Register addresses of the timer selected by a clock.timer code. Codes that
-// are not one of the eleven timers give -1 for the three registers.
-struct TimerRegisters {
-    Word mode;
-    Word counter;
-    Word interrupt;
-    Word start;
-    Word start_bit;
-};
-TimerRegisters timer_registers(Word code);
 
 // How the system timer is loaded for one tick of tic_nume milliseconds.
 struct ReloadCount {
@@ -28,9 +16,6 @@ struct ReloadCount {
     bool inexact;    // cycles was not a multiple of the divisor (warning 13)
 };
 ReloadCount reload_count(Word tic_nume, Word mpu_clock);
-
-// Bytes that saving the registers of a task.context bit set takes.
-Word context_save_size(Word context);
 
 // The task that owns the stack `task` runs on. A cycle of shared stacks is
 // the fatal error 141.

@@ -9,6 +9,7 @@
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/model.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -160,7 +161,7 @@ void write_tasks(std::FILE* f) {
     out(f, "__D_TCB_CTX:\n");
     for (const ObjectDef* t : tasks) {
         out(f, "\t\t.BYTE\t\t0%lXH\n", u32(field(t, taskf::context)));
-        out(f, "\t\t.BYTE\t\t%d\n", static_cast<int>(context_save_size(field(t, taskf::context))));
+        out(f, "\t\t.BYTE\t\t%d\n", static_cast<int>(target::context_save_size(field(t, taskf::context))));
     }
     pad(Kind::task, [f] {
         out(f, "\t\t.BYTE\t\t0\n");

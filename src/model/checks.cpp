@@ -1,31 +1,20 @@
 #include "model/checks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "driver/diag.h"
 #include "driver/options.h"
+#include "model/target.h"
 #include "reader/fields.h"
 
 namespace ruz {
 
 namespace {
 
-constexpr const char* timer_handler = "__SYS_STMR_INH";
-constexpr const char* dummy_handler = "__SYS_DMY_INH";
-
-constexpr Word switch_e = 1;
-constexpr Word switch_b = 2;
-constexpr Word switch_f = 4;
 constexpr Word yes = 1;
 
 bool has(Word mask, int field) { return (mask & (Word{1} << field)) != 0; }
-
-bool same_text(Word ref, const char* text) {
-    const char* t = text_or_null(ref);
-    return t != nullptr && std::strcmp(t, text) == 0;
-}
 
 // A user block of a numbered kind that leaves out a field the kernel expects
 // is told so, even when the kind default supplies the value.
@@ -55,9 +44,9 @@ void check_system_block() {
 void check_clock() {
     const FixedBlock& clk = model.clock;
     Word timer = clk.values[clkf::timer];
-    if (timer != timer_notimer && clk.values[clkf::IPL] > model.system.values[sysf::system_IPL])
+    if (timer != target::timer_notimer && clk.values[clkf::IPL] > model.system.values[sysf::system_IPL])
         emit_error(166, 0, clk.lines[clkf::IPL], clk.values[clkf::IPL]);
-    if (timer == timer_notimer && model.system.values[sysf::timeout] == yes)
+    if (timer == target::timer_notimer && model.system.values[sysf::timeout] == yes)
         emit_error(188, 0, clk.lines[clkf::timer]);
 }
 
@@ -68,17 +57,6 @@ Word tick_microseconds() {
     if (deno == 0) return 0;  // never after a complete default.cfg (tic_deno is 1)
     double us = static_cast<double>(nume) / static_cast<double>(deno) * 1000.0 + 0.5;
     return static_cast<Word>(us);
-}
-
-// Bytes that a task's context takes on its stack, plus the frame every task needs.
-Word minimum_stack(Word context) {
-    constexpr Word r0 = 1, r1 = 2, r2 = 4, r3 = 8, a0 = 16, a1 = 32, sb = 64, fb = 128;
-    Word size = 6;
-    for (Word reg : {r0, r1, r2, r3})
-        if (context & reg) size += 2;
-    for (Word reg : {a0, a1, sb, fb})
-        if (context & reg) size += 4;
-    return size;
 }
 
 void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
@@ -95,7 +73,7 @@ void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
         const char* wanted = text_or_null(shared);
         ObjectDef* partner = nullptr;
         for (ObjectDef* other : tasks) {
-            if (same_text(other->fields[taskf::entry_address], wanted)) {
+            if (text_is(other->fields[taskf::entry_address], wanted)) {
                 partner = other;
                 break;
             }
@@ -113,7 +91,7 @@ void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
     Word stack = task.fields[taskf::stack_size];
     if (stack != 0 && stack % 2 != 0) emit_warning(19, task.lines[taskf::stack_size], task.id);
 
-    Word minimum = minimum_stack(task.fields[taskf::context]);
+    Word minimum = target::task_frame_bytes + target::context_save_size(task.fields[taskf::context]);
     if (stack != 0 && stack < minimum)
         emit_error(182, 0, task.lines[taskf::stack_size], task.id, minimum);
 }
@@ -172,23 +150,23 @@ void check_vector_switches() {
     for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
         const VectorDef& v = model.vectors[i];
         Word line = v.lines[vecf::pragma_switch];
-        if (v.os_int == yes && (v.pragma_switch & (switch_b | switch_f)) != 0)
+        const Word sw = v.pragma_switch;
+        if (v.os_int == yes && (sw & (target::switch_b.bit | target::switch_f.bit)) != 0)
             emit_error(191, 0, 0, "interrupt_vector", line);
-        if (v.os_int == 0 && (v.pragma_switch & switch_e) != 0 && (v.pragma_switch & switch_b) != 0)
+        if (v.os_int == 0 && (sw & target::switch_e.bit) != 0 && (sw & target::switch_b.bit) != 0)
             emit_error(192, 0, 0, "interrupt_vector", line);
     }
 }
 
-// Two service calls may not share one software interrupt; -1 leaves a
-// vector where the kernel puts it.
+// Two service calls that are moved may not be moved to one software interrupt.
 void check_service_call_vectors() {
     const FixedBlock& chg = model.chgvec;
     if (chg.given == 0) return;
-    constexpr int calls = 7;
+    constexpr int calls = static_cast<int>(std::size(target::service_calls));
     for (int i = 0; i < calls; ++i) {
         for (int j = i + 1; j < calls; ++j) {
             Word v = chg.values[i];
-            if (v == chg.values[j] && static_cast<int32_t>(v) >= 0)
+            if (v == chg.values[j] && !target::keeps_kernel_vector(v))
                 emit_error(147, 0, 0, "chg_service_call_vector", v);
         }
     }
@@ -204,23 +182,6 @@ void check_interrupt_level() {
         emit_error(194, 0, 0);
     } else if (options.ipl_warning_option == IplOptionState::complete) {
         emit_warning(21, 0);
-    }
-}
-
-Word timer_vector_number(Word timer) {
-    switch (timer) {
-        case 1: return 12;     // A0
-        case 2: return 13;     // A1
-        case 4: return 14;     // A2
-        case 8: return 15;     // A3
-        case 16: return 16;    // A4
-        case 32: return 21;    // B0
-        case 64: return 22;    // B1
-        case 128: return 23;   // B2
-        case 256: return 24;   // B3
-        case 512: return 25;   // B4
-        case 1024: return 32;  // B5
-        default: return 0;
     }
 }
 
@@ -294,17 +255,17 @@ bool normalise_ids(std::vector<ObjectDef*>& list, Word count, const char* keywor
 }
 
 void reserve_timer_vector(Word timer) {
-    if (timer == timer_notimer) {
+    if (timer == target::timer_notimer) {
         model.system_timer_in_use = false;
         return;
     }
-    if (timer == timer_other) return;
-    Word number = timer_vector_number(timer);
+    if (timer == target::timer_other) return;
+    Word number = target::timer_of(timer).vector;
     VectorDef& entry = model.vectors[number];
-    if (same_text(entry.entry_address, timer_handler)) return;
-    if (!same_text(entry.entry_address, dummy_handler))
+    if (text_is(entry.entry_address, target::timer_handler)) return;
+    if (!text_is(entry.entry_address, target::dummy_handler))
         emit_error(167, 0, entry.lines[vecf::entry_address], number);
-    entry.entry_address = new_text(timer_handler);
+    entry.entry_address = new_text(target::timer_handler);
 }
 
 }  // namespace ruz

@@ -3,6 +3,7 @@
 #include "driver/diag.h"
 #include "driver/options.h"
 #include "model/model.h"
+#include "model/target.h"
 #include "reader/fields.h"
 
 namespace ruz {
@@ -30,9 +31,6 @@ constexpr DefaultKind required_defaults[] = {
     {Kind::alarm_hand, "alarm_hand"},
 };
 
-constexpr Word first_fixed_vector = 247;
-constexpr Word last_variable_vector = 63;
-
 Word default_mask(Kind k) {
     return is_numbered(k) ? model.kind(k).kind_default.given : model.fixed(k).given;
 }
@@ -56,7 +54,7 @@ void init_model() {
     model = Model{};
     model.chgvec.values.fill(static_cast<Word>(-1));
     model.vector_template = VectorDef{};
-    model.vector_template.entry_address = new_text("__SYS_DMY_INH");
+    model.vector_template.entry_address = new_text(target::dummy_handler);
     model.vectors.fill(model.vector_template);
     model.working_vector = model.vector_template;
     model.vector_count = 0;
@@ -70,9 +68,9 @@ void complete_defaults() {
     for (const DefaultKind& d : required_defaults) check_default_kind(d);
 
     // The default vectors run without gaps from 0 up to the highest one
-    // defined; 64 to 246 do not exist on the chip.
+    // defined, over the vectors that exist.
     for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
-        if (i > last_variable_vector && i < first_fixed_vector) continue;
+        if (!target::vector_exists(i)) continue;
         if ((model.vectors[i].given & defined_bit) == 0) emit_error(161, 0, 0, i, "");
     }
 

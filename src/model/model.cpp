@@ -33,6 +33,11 @@ const char* text_or_null(Word ref) {
     return t ? t->c_str() : nullptr;
 }
 
+bool text_is(Word ref, const char* text) {
+    const std::string* t = text_of(ref);
+    return t != nullptr && *t == text;
+}
+
 void reset_texts() { texts.clear(); }
 
 const char* kind_keyword(Kind k) { return keywords[static_cast<int>(k)]; }

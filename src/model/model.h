@@ -17,6 +17,7 @@ using Word = uint32_t;
 Word new_text(std::string s);
 std::string* text_of(Word ref);           // null for ref 0 or an unknown ref
 const char* text_or_null(Word ref);       // c_str() or nullptr
+bool text_is(Word ref, const char* text); // false for the null text
 void reset_texts();
 
 // Every definition kind of the language, in keyword-table order.
@@ -59,10 +60,6 @@ namespace cyhf { enum : int { interval_counter, start, entry_address, name, phsa
 namespace alhf { enum : int { name, entry_address, exinf }; }
 namespace dtqf { enum : int { name, buffer_size, dtq_area, wait_queue }; }  // also vdataqueue
 namespace vecf { enum : int { entry_address, os_int, pragma_switch }; }
-
-// clock.timer codes
-inline constexpr Word timer_notimer = static_cast<Word>(-1);
-inline constexpr Word timer_other = static_cast<Word>(-2);
 
 inline constexpr Word block_bit = 0x8000;   // FixedBlock: a block of this kind was closed
 inline constexpr Word closed_bit = 0x80;    // ObjectDef: reached the list / kind default exists

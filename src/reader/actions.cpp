@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver/diag.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -10,8 +11,6 @@ namespace {
 
 // The name that error 146 gives a single-instance block.
 const char* block_name(Kind kind) { return kind == Kind::chgvec ? "chgvec" : kind_keyword(kind); }
-
-bool vector_number_valid(Word n) { return n <= 255 && !(n >= 64 && n <= 246); }
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void empty_numbered_block(Kind kind, Word id) {
 void close_vector_block(Word n) {
     VectorDef& v = model.working_vector;
     v.given = static_cast<uint8_t>(v.given | defined_bit);
-    if (!vector_number_valid(n)) {
+    if (!target::vector_exists(n)) {
         emit_error(139, 0, 0, "vector number", n);
     } else if (!(v.given & (1u << vecf::entry_address))) {
         emit_error(161, 0, 0, n, ".entry_address");

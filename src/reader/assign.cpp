@@ -1,9 +1,11 @@
 #include "reader/assign.h"
 
 #include <bit>
+#include <span>
 #include <string>
 
 #include "driver/diag.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -49,10 +51,10 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-// `names` of `width` letters each, one separator character between two
-// names; each name found sets its bit. Blanks and tabs do not count.
-std::optional<Word> name_set(std::string_view text, std::size_t width, const char* const* names, const Word* bits,
-                             std::size_t count) {
+// Names of `width` letters each, one separator character between two
+// names; each name found in `rows` sets its row's bit. Blanks and tabs do not count.
+template <class Row>
+std::optional<Word> name_set(std::string_view text, std::size_t width, std::span<const Row> rows) {
     std::string copy;
     for (char c : text)
         if (c != ' ' && c != '\t') copy += c;
@@ -63,17 +65,12 @@ std::optional<Word> name_set(std::string_view text, std::size_t width, const cha
     Word set = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::string_view name = std::string_view(copy).substr(i * (width + 1), width);
-        for (std::size_t k = 0; k < count; ++k)
-            if (same_ignoring_case(name, names[k])) set |= bits[k];
+        for (const Row& row : rows)
+            if (same_ignoring_case(name, row.name)) set |= row.bit;
     }
     if (static_cast<std::size_t>(std::popcount(set)) != n) return std::nullopt;
     return set;
 }
-
-constexpr const char* register_names[] = {"FB", "SB", "A1", "A0", "R3", "R2", "R1", "R0"};
-constexpr Word register_bits[] = {128, 64, 32, 16, 8, 4, 2, 1};
-constexpr const char* switch_names[] = {"E", "B", "F"};
-constexpr Word switch_bits[] = {1, 2, 4};
 
 // The value as the keyword checks print it: the text, or a number in signed decimal.
 std::string value_text(FieldValue v) {
@@ -87,11 +84,11 @@ std::string value_text(FieldValue v) {
 }  // namespace
 
 std::optional<Word> register_set(std::string_view text) {
-    return name_set(text, 2, register_names, register_bits, std::size(register_names));
+    return name_set(text, 2, std::span<const target::Register>(target::registers));
 }
 
 std::optional<Word> switch_letters(std::string_view text) {
-    return name_set(text, 1, switch_names, switch_bits, std::size(switch_names));
+    return name_set(text, 1, std::span<const target::PragmaSwitch>(target::pragma_switches));
 }
 
 void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {

@@ -22,8 +22,9 @@ void assign_field(Kind kind, int field, FieldValue value);
 // Checks `value` against `desc` and, if accepted, writes `*dest`.
 void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value);
 
-// The bit set of a list of names of `width` letters (register names, switch
-// letters): "NONE" in any case is 0; nullopt when the list is refused.
+// The bit set of a list of register names (two letters each) or of pragma
+// switch letters, one separator character between two names: "NONE" in any
+// case is 0; nullopt when the list is refused.
 std::optional<Word> register_set(std::string_view text);
 std::optional<Word> switch_letters(std::string_view text);
 

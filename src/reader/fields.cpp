@@ -1,6 +1,9 @@
 #include "reader/fields.h"
 
+#include <array>
 #include <cstring>
+
+#include "model/target.h"
 
 namespace ruz {
 
@@ -14,11 +17,16 @@ constexpr const char* tqueue[] = {"TA_TFIFO", "TA_TPRI"};
 constexpr const char* mqueue[] = {"TA_MFIFO", "TA_MPRI"};
 constexpr const char* wmul[] = {"TA_WMUL", "TA_WSGL"};
 constexpr int32_t wmul_codes[] = {1, 0};
-constexpr const char* timers[] = {"A0", "A1", "A2", "A3", "A4", "B0", "B1", "B2", "B3", "B4", "B5", "NOTIMER", "OTHER"};
-constexpr int32_t timer_codes[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, -1, -2};
-constexpr const char* registers[] = {"FB", "SB", "A1", "A0", "R3", "R2", "R1", "R0", "NONE"};
-constexpr const char* switch_letters[] = {"E", "B", "F"};
-constexpr int32_t switch_codes[] = {1, 2, 4};
+constexpr auto timer_words = [] {
+    std::array<const char*, std::size(target::timers)> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = target::timers[i].name;
+    return words;
+}();
+constexpr auto timer_codes = [] {
+    std::array<int32_t, std::size(target::timers)> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<int32_t>(target::timers[i].code);
+    return codes;
+}();
 
 constexpr FieldDesc range(const char* name, Word lo, Word hi, bool dreq, int ureq) {
     FieldDesc d{name};
@@ -38,14 +46,23 @@ constexpr FieldDesc any(const char* name, bool dreq, int ureq) {
     return d;
 }
 constexpr FieldDesc keys(const char* name, std::span<const char* const> words, std::span<const int32_t> codes,
-                         bool dreq, int ureq, Check check = Check::keywords) {
+                         bool dreq, int ureq) {
     FieldDesc d{name};
-    d.check = check;
+    d.check = Check::keywords;
     d.keywords = words;
     d.codes = codes;
     d.error_number = 141;
     d.default_required = dreq;
     d.user_required = ureq;
+    return d;
+}
+// A set of names (task.context registers, pragma switch letters), checked by
+// the reader against its target table.
+constexpr FieldDesc names(const char* name, Check check, bool dreq) {
+    FieldDesc d{name};
+    d.check = check;
+    d.error_number = 141;
+    d.default_required = dreq;
     return d;
 }
 constexpr FieldDesc none(const char* name) { return FieldDesc{name}; }
@@ -90,7 +107,7 @@ const FieldDesc chgvec_fields[] = {
 
 const FieldDesc clock_fields[] = {
     any("clock.mpu_clock", true, 0),
-    keys("clock.timer", timers, timer_codes, true, 0),
+    keys("clock.timer", timer_words, timer_codes, true, 0),
     range("clock.IPL", 1, 7, true, 0),
     none("clock"),
     none("clock"),
@@ -103,7 +120,7 @@ const FieldDesc task_fields[] = {
     any("task.entry_address", false, 2),
     range("task.stack_size", 12, 16777215, true, 1),
     range("task.priority", 1, 255, true, 1),
-    keys("task.context", registers, {}, true, 0, Check::regset),
+    names("task.context", Check::regset, true),
     keys("task.initial_start", on_off, on_off_codes, true, 0),
     any("task", false, 0),
     none("task"),
@@ -185,7 +202,7 @@ const FieldDesc vdataqueue_fields[] = {
 const FieldDesc vector_fields[] = {
     any("interrupt_vector.entry_address", false, 0),
     keys("interrupt_vector.os_int", yes_no, yes_no_codes, false, 0),
-    keys("interrupt_vector.pragma_switch", switch_letters, switch_codes, false, 0, Check::switches),
+    names("interrupt_vector.pragma_switch", Check::switches, false),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gen2_fixture.h"
 #include "generate/generators.h"
+#include "model/target.h"
 
 namespace ruz::gen2 {
 namespace {
@@ -62,8 +63,8 @@ TEST_F(Qx950Inc, SwitchesFollowTheModel) {
         std::string expected;
     };
     const Case cases[] = {
-        {"NOTIMER, nothing", timer_notimer, false, false, false, switches('0', '0', '0', '0', '0')},
-        {"OTHER, everything", timer_other, true, true, true, switches('1', '1', '1', '1', '1')},
+        {"NOTIMER, nothing", target::timer_notimer, false, false, false, switches('0', '0', '0', '0', '0')},
+        {"OTHER, everything", target::timer_other, true, true, true, switches('1', '1', '1', '1', '1')},
         {"timer B5, pause only", 1024, false, false, true, switches('0', '0', '1', '0', '1')},
     };
     test::write_file(lib / "qx950.inc", "");
@@ -71,7 +72,7 @@ TEST_F(Qx950Inc, SwitchesFollowTheModel) {
         SCOPED_TRACE(c.what);
         init_model();
         model.clock.values[clkf::timer] = c.timer;
-        model.system_timer_in_use = c.timer != timer_notimer;
+        model.system_timer_in_use = c.timer != target::timer_notimer;
         model.system.values[sysf::timeout] = c.timeout ? 1 : 0;
         model.system.values[sysf::task_pause] = c.pause ? 1 : 0;
         if (c.with_handlers) {

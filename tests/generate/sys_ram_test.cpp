@@ -3,6 +3,7 @@
 
 #include "gen2_fixture.h"
 #include "generate/generators.h"
+#include "model/target.h"
 
 namespace ruz::gen2 {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(SysRam, SizeVariants) {
         std::map<std::string, std::string> sizes;
     };
     const Case cases[] = {
-        {"no system timer", [] { model.system_timer_in_use = false; model.clock.values[clkf::timer] = timer_notimer; },
+        {"no system timer", [] { model.system_timer_in_use = false; model.clock.values[clkf::timer] = target::timer_notimer; },
          {{"__QX_SYSTIMESZ", "0"}, {"__QX_TIMQSZ", "0"}, {"__QX_TOTALRAM", "163"}}},
         {"no flag defined, max_flag 4",
          [] { model.kind(Kind::flag).list.clear(); model.kind(Kind::flag).count = 0; },

@@ -7,6 +7,7 @@
 #include "gen2_fixture.h"
 #include "generate/generators.h"
 #include "generate/sys_rom.h"
+#include "model/target.h"
 
 namespace ruz::sysrom {
 

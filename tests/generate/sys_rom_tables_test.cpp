@@ -456,12 +456,12 @@ TEST_F(SysRomTest, CyclicAttributeCombinations) {
 }
 
 TEST(ContextSaveSize, TwoBytesPerDataRegisterFourPerAddressRegister) {
-    EXPECT_EQ(context_save_size(0), 0u);
-    EXPECT_EQ(context_save_size(0x11), 6u);   // R0, A0
-    EXPECT_EQ(context_save_size(0x13), 8u);   // R0, R1, A0
-    EXPECT_EQ(context_save_size(0x0F), 8u);   // R0-R3
-    EXPECT_EQ(context_save_size(0xF0), 16u);  // A0, A1, SB, FB
-    EXPECT_EQ(context_save_size(0xFF), 24u);
+    EXPECT_EQ(target::context_save_size(0), 0u);
+    EXPECT_EQ(target::context_save_size(0x11), 6u);   // R0, A0
+    EXPECT_EQ(target::context_save_size(0x13), 8u);   // R0, R1, A0
+    EXPECT_EQ(target::context_save_size(0x0F), 8u);   // R0-R3
+    EXPECT_EQ(target::context_save_size(0xF0), 16u);  // A0, A1, SB, FB
+    EXPECT_EQ(target::context_save_size(0xFF), 24u);
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST_F(SysRomTest, SystemTimerBlocks) {
              "stmr_start\t\t.EQU\t\t0300H\n"
              "stmr_bit\t\t.EQU\t\t01fH\n" +
              count},
-        {"NOTIMER", timer_notimer,
+        {"NOTIMER", target::timer_notimer,
          head + "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME\n" + clock_lines + "\n" +
              "stmr_mod_reg\t.EQU\t\t0FFFFFFFFH\n"
              "stmr_ctr_reg\t.EQU\t\t0FFFFFFFFH\n"
@@ -243,7 +243,7 @@ TEST_F(SysRomTest, SystemTimerBlocks) {
              "stmr_start\t\t.EQU\t\t0300H\n"
              "stmr_bit\t\t.EQU\t\t01ffffffeH\n" +
              count},
-        {"OTHER", timer_other, head + with_ipl + clock_lines + ipl_line + "\n"},
+        {"OTHER", target::timer_other, head + with_ipl + clock_lines + ipl_line + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,11 +260,11 @@ TEST_F(SysRomTest, InexactCountWarnsForNotimerButNotForOther) {
     // 100 ms at 12.5 MHz: 1250000 cycles, not a multiple of 32.
     model.system.values[sysf::tic_nume] = 100;
     model.clock.values[clkf::mpu_clock] = 12500000;
-    model.clock.values[clkf::timer] = timer_other;
+    model.clock.values[clkf::timer] = target::timer_other;
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(rom().find("stmr_mod_val\t.EQU"), std::string::npos);
-    model.clock.values[clkf::timer] = timer_notimer;
+    model.clock.values[clkf::timer] = target::timer_notimer;
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(messages(), "ruz950 Warning : setting timer count is less than your settimg time\n");
     EXPECT_NE(rom().find("stmr_cnt\t\t.EQU\t\t39061\n"), std::string::npos);
@@ -295,16 +295,16 @@ TEST(TimerRegisters, FollowTheRegisterTable) {
         // Codes that name no timer: no registers; start by the same rules.
         {3, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x340, 2},
         {2048, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x300, 255},
-        {timer_notimer, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x300, 0x1FFFFFFE},
+        {target::timer_notimer, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x300, 0x1FFFFFFE},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);
-        const TimerRegisters t = timer_registers(r.code);
-        EXPECT_EQ(t.mode, r.mode);
-        EXPECT_EQ(t.counter, r.counter);
-        EXPECT_EQ(t.interrupt, r.interrupt);
-        EXPECT_EQ(t.start, r.start);
-        EXPECT_EQ(t.start_bit, r.bit);
+        const target::Timer& t = target::timer_of(r.code);
+        EXPECT_EQ(t.mode_register, r.mode);
+        EXPECT_EQ(t.counter_register, r.counter);
+        EXPECT_EQ(t.interrupt_register, r.interrupt);
+        EXPECT_EQ(target::timer_start_register(r.code), r.start);
+        EXPECT_EQ(target::timer_start_bit(r.code), r.bit);
     }
 }
 

@@ -1,5 +1,6 @@
 // The consistency checks on a model built in memory.
 #include "model_fixture.h"
+#include "model/target.h"
 #include "reader/fields.h"
 
 namespace ruz::test {
@@ -190,7 +191,7 @@ TEST_F(Checks, ClockIplAgainstSystemIpl) {
 
 TEST_F(Checks, NoTimer) {
     add_task(1, "main");
-    model.clock.values[clkf::timer] = timer_notimer;
+    model.clock.values[clkf::timer] = target::timer_notimer;
     model.clock.lines[clkf::timer] = 14;
     model.clock.values[clkf::IPL] = 7;
     model.system.values[sysf::system_IPL] = 1;
@@ -249,7 +250,7 @@ TEST_F(Checks, TimerVectorNumbers) {
                          v == vector ? "__SYS_STMR_INH" : "__SYS_DMY_INH");
     }
     init_model();
-    reserve_timer_vector(timer_other);
+    reserve_timer_vector(target::timer_other);
     EXPECT_STREQ(text_or_null(model.vectors[12].entry_address), "__SYS_DMY_INH");
     EXPECT_TRUE(model.system_timer_in_use);
     // Claiming twice is no conflict.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/target.h"
 #include "reader/assign.h"
 #include "reader_fixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(AssignTest, KeywordsStoreCodesOrTheText) {
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(model.system.values[sysf::timeout], 1u);
     EXPECT_EQ(model.system.values[sysf::task_pause], 0u);
-    EXPECT_EQ(model.clock.values[clkf::timer], timer_notimer);
+    EXPECT_EQ(model.clock.values[clkf::timer], target::timer_notimer);
     const ObjectDef& f = *model.kind(Kind::flag).list.at(0);
     EXPECT_STREQ(text_or_null(f.fields[flagf::wait_queue]), "TA_TPRI");
     EXPECT_EQ(f.fields[flagf::wait_multi], 1u);

@@ -1,0 +1,140 @@
+// Facts about the target chip and its kernel, one table each: the registers
+// of a task's context, the interrupt pragma switches, the timers, the
+// kernel's service calls, the interrupt vector ranges and the kernel's own
+// handler names. Every part of the program that needs one of them reads it here.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "model/model.h"
+
+namespace ruz::target {
+
+// The environment variable that lists the kernel library's directories.
+inline constexpr const char* library_variable = "LIB950";
+
+// ---- registers ----
+
+// A register that task.context can name: its bit in the context and the
+// bytes that saving it takes on the task's stack.
+struct Register {
+    const char* name;
+    Word bit;
+    Word bytes_saved;
+};
+inline constexpr Register registers[] = {
+    {"FB", 128, 4}, {"SB", 64, 4}, {"A1", 32, 4}, {"A0", 16, 4},
+    {"R3", 8, 2},   {"R2", 4, 2},  {"R1", 2, 2},  {"R0", 1, 2},
+};
+// Bytes on every task's stack besides its saved context.
+inline constexpr Word task_frame_bytes = 6;
+
+// Bytes that saving the registers of a task.context bit set takes.
+Word context_save_size(Word context);
+
+// ---- pragma switches ----
+
+// A letter of interrupt_vector.pragma_switch and its bit; kernel_id.h writes
+// the set switches as "/E", "/B", "/F" in this order.
+struct PragmaSwitch {
+    const char* name;
+    Word bit;
+};
+inline constexpr PragmaSwitch switch_e{"E", 1};
+inline constexpr PragmaSwitch switch_b{"B", 2};
+inline constexpr PragmaSwitch switch_f{"F", 4};
+inline constexpr PragmaSwitch pragma_switches[] = {switch_e, switch_b, switch_f};
+
+// ---- timers ----
+
+// clock.timer codes that name no hardware timer.
+inline constexpr Word timer_notimer = static_cast<Word>(-1);
+inline constexpr Word timer_other = static_cast<Word>(-2);
+inline constexpr Word no_register = 0xFFFFFFFFu;
+
+// A value of clock.timer: its keyword, its code, the interrupt vector the
+// timer raises and its mode, counter and interrupt control registers.
+struct Timer {
+    const char* name;
+    Word code;
+    Word vector;
+    Word mode_register;
+    Word counter_register;
+    Word interrupt_register;
+};
+inline constexpr Timer timers[] = {
+    {"A0", 1, 12, 0x356, 0x346, 0x6C},
+    {"A1", 2, 13, 0x357, 0x348, 0x8C},
+    {"A2", 4, 14, 0x358, 0x34A, 0x6E},
+    {"A3", 8, 15, 0x359, 0x34C, 0x8E},
+    {"A4", 16, 16, 0x35A, 0x34E, 0x70},
+    {"B0", 32, 21, 0x35B, 0x350, 0x94},
+    {"B1", 64, 22, 0x35C, 0x352, 0x76},
+    {"B2", 128, 23, 0x35D, 0x354, 0x96},
+    {"B3", 256, 24, 0x31B, 0x310, 0x78},
+    {"B4", 512, 25, 0x31C, 0x312, 0x98},
+    {"B5", 1024, 32, 0x31D, 0x314, 0x69},
+    {"NOTIMER", timer_notimer, 0, no_register, no_register, no_register},
+    {"OTHER", timer_other, 0, no_register, no_register, no_register},
+};
+
+// The row of a timer code; a code without a row reads as one without registers.
+const Timer& timer_of(Word code);
+
+// The start register of a timer code and the value of its start bit: 340H and
+// the code minus 1 below 256, else 300H and the code divided by 8, minus 1.
+Word timer_start_register(Word code);
+Word timer_start_bit(Word code);
+
+// ---- service calls ----
+
+// A kernel service call reached through a software interrupt: the
+// chg_service_call_vector field that moves it, the vector the kernel gives it
+// otherwise, its code in the #pragma QXCALL lines of kernel_sysint.h and its
+// symbol in the variable vector table. The rows are in priority order: when
+// two calls name the same vector, the higher row takes it in vector.tpl.
+struct ServiceCall {
+    int field;
+    Word kernel_vector;
+    const char* pragma_code;
+    const char* table_symbol;
+};
+inline constexpr ServiceCall service_calls[] = {
+    {chgf::call_vector_63, 63, "63", "__SYSCALL0"},
+    {chgf::call_vector_62, 62, "62", "__SYSCALL1"},
+    {chgf::call_vector_55, 55, "55", "__SYSCALL92"},
+    {chgf::call_vector_58, 58, "58", "__sys_ext_tsk"},
+    {chgf::call_vector_61, 61, "61", "__sys_ret_int"},
+    {chgf::call_vector_60, 60, "60", "__sys_dis_dsp"},
+    {chgf::call_vector_59, 59, "59", "__sys_loc_cpu"},
+};
+
+// A negative chg_service_call_vector value leaves the call on its kernel vector.
+inline bool keeps_kernel_vector(Word configured) { return static_cast<int32_t>(configured) < 0; }
+// The vector a service call uses in this configuration.
+Word service_vector(const ServiceCall& call);
+// The same, by its chg_service_call_vector field.
+Word service_vector(int field);
+
+// ---- interrupt vectors ----
+
+struct VectorRange {
+    Word first, last;
+};
+// The variable vector table and the fixed vector table; the numbers between
+// them do not exist on the chip.
+inline constexpr VectorRange variable_vectors{0, 63};
+inline constexpr VectorRange fixed_vectors{247, 255};
+inline constexpr Word vector_table_size = fixed_vectors.last + 1;
+inline bool vector_exists(Word n) { return n <= variable_vectors.last || (n >= fixed_vectors.first && n <= fixed_vectors.last); }
+
+// The address-match interrupt, which the task pause function takes over.
+inline constexpr Word task_pause_vector = 250;
+
+// ---- the kernel's own handlers ----
+
+inline constexpr const char* dummy_handler = "__SYS_DMY_INH";    // any vector nothing else takes
+inline constexpr const char* timer_handler = "__SYS_STMR_INH";   // the system timer's vector
+inline constexpr const char* initial_handler = "__SYS_INITIAL";  // the reset vector
+
+}  // namespace ruz::target
