@@ -12,35 +12,9 @@ command -v vim >/dev/null 2>&1 || { echo "vim not found"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export LIB950="$source_dir/lib950"
 
-# Configurations with one known fault each.
-printf '%s\n' '// line one' 'system {' '    stack_size 200H;' '};' > t1.cfg
-mkdir sub
-printf '%s\n' \
-  'system { stack_size = 200H; priority = 8; system_IPL = 7;' \
-  '         timeout = YES; tic_nume = 10; tic_deno = 1; };' \
-  'task[] { entry_address = main(); name = ID_main;' \
-  '         stack_size = 100H; priority = 1; };' > sub/t2.cfg
-printf '%s\n' \
-  'system { stack_size = 200H; priority = 8; system_IPL = 7;' \
-  '         timeout = YES; tic_nume = 10; tic_deno = 1; };' \
-  'task[] { entry_address = main(); name = ID_main; stack_size = 100H;' \
-  '         priority = 1; exinf = 0; initial_start = ON; };' \
-  'interrupt_vector[17] {' \
-  '    entry_address = rx();' \
-  '    os_int = YES;' \
-  '    pragma_switch = B;' \
-  '};' > t3.cfg
+"$source_dir/tests/tools/capture_messages.sh" "$ruz950" "$source_dir" "$work" > run.log
 printf '%s\n' '[section]' 'key = value' > other.cfg
-
-# Captured runs, as a build log would hold them.
-{
-  "$ruz950" -s t1 || true
-  "$ruz950" -s sub/t2 || true
-  "$ruz950" -s "$work/t3.cfg" || true
-  "$ruz950" -s missing || true
-} > run.log
 
 cat > qf.vim <<'VIM'
 set rtp^=EDITORS
@@ -51,9 +25,10 @@ for e in getqflist()
   call add(out, join([bufname(e.bufnr), e.lnum, e.type, e.text, e.valid], '|'))
 endfor
 call writefile(out, 'qf.out')
-"" :make on the file being edited (makeprg is local to the buffer)
-edit t1.cfg
+" :make on the file being edited (makeprg is local to the buffer)
+edit syntax_error.cfg
 compiler ruz950
+let $LIB950 = 'SOURCE/lib950'
 silent make
 let out = []
 for e in getqflist()
@@ -62,7 +37,7 @@ endfor
 call writefile(out, 'make.out')
 qall!
 VIM
-sed -i "s|EDITORS|$source_dir/editors/vim|" qf.vim
+sed -i "s|EDITORS|$source_dir/editors/vim|; s|SOURCE|$source_dir|" qf.vim
 PATH="$(dirname "$ruz950"):$PATH" vim -N -u NONE -i NONE -es -S qf.vim </dev/null >/dev/null 2>&1 || true
 
 status=0
@@ -73,12 +48,14 @@ expect() { # file, expected text
     status=1
   fi
 }
-expect qf.out "t1.cfg|3|E|syntax error|1
-sub/t2.cfg|0|W|task[1].exinf is not defined|1
+expect qf.out "syntax_error.cfg|3|E|syntax error|1
+sub/no_exinf.cfg|0|W|task[1].exinf is not defined|1
 |0|W|Initial Start Task not defined|1
 |8|E|Can't specify B or F switch when os_int=YES.|1
-|0|E|can't open configuration file <missing.cfg>|1"
-expect make.out "t1.cfg|3|E|syntax error|1"
+|0|E|can't open configuration file <missing.cfg>|1
+vec.a77|2|E|can't find missing.inc|1
+main.c|0|W|can't find \"missing.h\"|1"
+expect make.out "syntax_error.cfg|3|E|syntax error|1"
 
 cat > syn.vim <<'VIM'
 set rtp^=EDITORS

@@ -1,0 +1,3 @@
+#include "kernel_id.h"
+#include "missing.h"
+void main(void) { }
