@@ -3,7 +3,9 @@
 # ruz950 and compiles a C file that includes kernel_id.h, a second build does
 # nothing, a changed .cfg regenerates and recompiles, and a .cfg that is only
 # touched runs ruz950 again but leaves the six files, and so the object, as
-# they were. Done with each CMake generator at hand (Unix Makefiles, Ninja).
+# they were; a faulty .cfg fails the build with the program's message. Done
+# with each CMake generator at hand (Unix Makefiles, Ninja). Then LIB950 at
+# configure time chooses the library, whose files the runs depend on.
 # Exit status 77: no C compiler.
 set -eu
 build_dir=$1
@@ -84,4 +86,21 @@ for generator in $generators; do
   IFS='|'
 done
 unset IFS
+
+# LIB950 set when the project is configured names the library the runs use,
+# and a change to its files reruns the program.
+generator="Unix Makefiles"
+bin="$work/build-lib"
+cp -r "$source_dir/lib950" "$work/otherlib"
+echo '#define OTHER_LIBRARY 1' >> "$work/otherlib/kernel_sysint.h"
+LIB950="$work/otherlib" cmake -S "$src" -B "$bin" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
+  >"$work/build.log" 2>&1 || fail "configure with LIB950 failed"
+build
+grep -q '^#define OTHER_LIBRARY 1' "$bin/kernel/kernel_sysint.h" || fail "LIB950 not used"
+sleep 1
+echo '#define OTHER_LIBRARY 2' >> "$work/otherlib/kernel_sysint.h"
+build
+ran || fail "a changed library template did not rerun ruz950"
+grep -q '^#define OTHER_LIBRARY 2' "$bin/kernel/kernel_sysint.h" || fail "the changed template not used"
+
 echo "package used with: $generators"
