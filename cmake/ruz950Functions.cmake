@@ -79,22 +79,15 @@ function(ruz950_add_configuration name cfg)
   endforeach()
 
   # The run's settings, in a file that changes only when they do.
-  set(content "")
-  foreach(var_value
-      "RUZ950_EXECUTABLE|${RUZ950_EXECUTABLE}"
-      "RUZ950_CFG|${cfg}"
-      "RUZ950_STAGE|${stage}"
-      "RUZ950_OUTPUT_DIR|${out_dir}"
-      "RUZ950_STAMP|${stamp}"
-      "RUZ950_SOURCE_DATE_EPOCH|${RUZ950_SOURCE_DATE_EPOCH}")
-    string(FIND "${var_value}" "|" bar)
-    string(SUBSTRING "${var_value}" 0 ${bar} var)
-    math(EXPR bar "${bar} + 1")
-    string(SUBSTRING "${var_value}" ${bar} -1 value)
-    string(APPEND content "set(${var} [==[${value}]==])\n")
-  endforeach()
-  string(APPEND content "set(RUZ950_LIB950 [==[${lib_dirs}]==])\n")
-  string(APPEND content "set(RUZ950_OPTIONS [==[${arg_OPTIONS}]==])\n")
+  string(CONCAT content
+    "set(RUZ950_EXECUTABLE [==[${RUZ950_EXECUTABLE}]==])\n"
+    "set(RUZ950_CFG [==[${cfg}]==])\n"
+    "set(RUZ950_STAGE [==[${stage}]==])\n"
+    "set(RUZ950_OUTPUT_DIR [==[${out_dir}]==])\n"
+    "set(RUZ950_STAMP [==[${stamp}]==])\n"
+    "set(RUZ950_SOURCE_DATE_EPOCH [==[${RUZ950_SOURCE_DATE_EPOCH}]==])\n"
+    "set(RUZ950_LIB950 [==[${lib_dirs}]==])\n"
+    "set(RUZ950_OPTIONS [==[${arg_OPTIONS}]==])\n")
   file(CONFIGURE OUTPUT "${params}" CONTENT "${content}" @ONLY)
 
   add_custom_command(
