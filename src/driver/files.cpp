@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -67,13 +69,12 @@ std::string join_library_path(const std::string& dir, const std::string& name) {
 #endif
 }
 
-std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream) {
-    if (var == nullptr) {
-        FilePtr f = open_read(name);
-        if (!f) return std::nullopt;
-        if (stream) *stream = std::move(f);
-        return name;
-    }
+namespace {
+
+// Tries the entries of the list in `var` in order; `skip` passes over a
+// copy that opened.
+template <class Skip>
+std::optional<std::string> search_list(const std::string& name, const char* var, FilePtr* stream, Skip skip) {
     const char* value = std::getenv(var);
     if (value == nullptr) return std::nullopt;
     std::string list = value;
@@ -83,13 +84,36 @@ std::optional<std::string> find_file(const std::string& name, const char* var, F
         std::string entry = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string path = join_library_path(entry, name);
         FilePtr f = open_read(path);
-        if (f) {
+        if (f && !skip(path)) {
             if (stream) *stream = std::move(f);
             return path;
         }
         if (end == std::string::npos) return std::nullopt;
         start = end + 1;
     }
+}
+
+}  // namespace
+
+std::optional<std::string> find_template(const std::string& name, const char* var, FilePtr* stream,
+                                         bool& passed_over) {
+    passed_over = false;
+    return search_list(name, var, stream, [&](const std::string& path) {
+        std::error_code ec;
+        const bool own_output = std::filesystem::equivalent(path, name, ec) && !ec;
+        passed_over = passed_over || own_output;
+        return own_output;
+    });
+}
+
+std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream) {
+    if (var == nullptr) {
+        FilePtr f = open_read(name);
+        if (!f) return std::nullopt;
+        if (stream) *stream = std::move(f);
+        return name;
+    }
+    return search_list(name, var, stream, [](const std::string&) { return false; });
 }
 
 }  // namespace ruz

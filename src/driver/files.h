@@ -21,6 +21,13 @@ FilePtr open_read(const std::string& path);
 // handed over there.
 std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream = nullptr);
 
+// Finds the library template of the output file `name` like find_file, but
+// never takes the very file that this run writes: a copy that is the file
+// `name` of the current directory (a list entry that is the current
+// directory) is passed over, and `passed_over` tells whether that happened.
+std::optional<std::string> find_template(const std::string& name, const char* var, FilePtr* stream,
+                                         bool& passed_over);
+
 // The whole remaining content of an open file.
 std::string read_all(std::FILE* f);
 

@@ -33,12 +33,12 @@ constexpr IdKind id_kinds[] = {
     {Kind::vdataqueue, "#define _NUM_VDTQ\t%ld\n"},
 };
 
-// The C name of an entry function: the decorated entry name without one
-// leading underscore. The model is left as it is; decorating twice is a no-op,
-// so working on a copy gives the same result as the earlier generators.
+// The C name of an entry function: the entry name as sys_rom.inc and
+// vector.tpl decorated it in the model, without one leading underscore. It is
+// not decorated again here: f()() became _f() there, and a second decoration
+// would name another symbol (__f).
 std::string c_name(Word ref) {
     std::string name = txt(ref);
-    decorate_in_place(name);
     if (!name.empty() && name[0] == '_') name.erase(0, 1);
     return name;
 }

@@ -81,10 +81,14 @@ std::string rewrite_service_call_line(const std::string& line, const std::vector
 }  // namespace
 
 void write_kernel_sysint() {
-    // The template is read whole before the old output goes, so that a
-    // current directory that is itself a library directory keeps its template.
+    // The template never is the file this run writes (a library entry that
+    // is the current directory is passed over), so a run's result does not
+    // depend on how often it ran. It is read whole before the old output goes.
     FilePtr in;
-    bool found = find_file(output_name, target::library_variable, &in).has_value();
+    bool own_output_passed_over = false;
+    bool found = find_template(output_name, target::library_variable, &in, own_output_passed_over).has_value();
+    // The old output is this run's file, not a template: it stays untouched.
+    if (!found && own_output_passed_over) emit_error(133, 1, 0, output_name);
     std::string text;
     if (found) text = read_all(in.get());
     in.reset();

@@ -27,11 +27,12 @@ char flag_char(bool b) { return b ? '1' : '0'; }
 }  // namespace
 
 void write_qx950_inc() {
-    // The whole template is read before the output is created, since the
-    // current directory may be a library directory, in which case the
-    // template is the very file that is about to be replaced.
+    // The template never is the file this run writes (a library entry that
+    // is the current directory is passed over); it is read whole before the
+    // output is created.
     FilePtr tpl;
-    if (!find_file(output_name, target::library_variable, &tpl)) emit_error(133, 1, 0, output_name);
+    bool own_output_passed_over = false;
+    if (!find_template(output_name, target::library_variable, &tpl, own_output_passed_over)) emit_error(133, 1, 0, output_name);
     const std::string tpl_text = read_all(tpl.get());
     tpl.reset();
 

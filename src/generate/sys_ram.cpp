@@ -119,12 +119,14 @@ void write_areas(std::FILE* f) {
 }  // namespace
 
 void write_sys_ram() {
-    // The library's text is read before the output is created: when the
-    // current directory is itself a library directory, the file found is the
-    // one about to be replaced, and its text must neither be lost nor be
-    // appended to itself.
+    // The library's text never is the file this run writes (a library entry
+    // that is the current directory is passed over), so the output is not
+    // appended to itself; it is read whole before the output is created.
     FilePtr library;
-    const bool found = find_file(output_name, target::library_variable, &library).has_value();
+    bool own_output_passed_over = false;
+    const bool found = find_template(output_name, target::library_variable, &library, own_output_passed_over).has_value();
+    // The old output is this run's file, not the library's: it stays untouched.
+    if (!found && own_output_passed_over) emit_error(133, 1, 0, output_name);
     std::string library_text;
     if (found) {
         library_text = read_all(library.get());

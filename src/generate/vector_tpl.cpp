@@ -31,8 +31,12 @@ void write_variable_declarations(std::FILE* f) {
             out(f, "__INTOS_%d\t.EQU\t1\n", static_cast<int>(n));
         }
         if (is(v, timer_handler)) {
-            out(f, "\t.GLB\t__INTOS_%d\t;%s\n", static_cast<int>(n), timer_handler);
-            out(f, "__INTOS_%d\t.EQU\t1\n", static_cast<int>(n));
+            // The timer's vector gets its symbol here unless os_int gave it
+            // one already: an assembler takes each symbol once.
+            if (v.os_int != 1) {
+                out(f, "\t.GLB\t__INTOS_%d\t;%s\n", static_cast<int>(n), timer_handler);
+                out(f, "__INTOS_%d\t.EQU\t1\n", static_cast<int>(n));
+            }
         } else if (!is(v, dummy_handler)) {
             decorate_entry_name(v.entry_address);
             out(f, "\t\t.GLB\t%s\n", txt(v.entry_address));
@@ -44,11 +48,13 @@ void write_fixed_declarations(std::FILE* f) {
     for (Word n = fixed_vectors.first; n <= fixed_vectors.last; ++n) {
         VectorDef& v = model.vectors[n];
         const int number = static_cast<int>(n);
-        if (v.os_int == 1) {
+        const bool pause_vector = n == task_pause_vector && task_pause();
+        // The task pause lines below define the address-match vector's symbol.
+        if (v.os_int == 1 && !pause_vector) {
             out(f, "\t.GLB\t__INTOS_%d\n", number);
             out(f, "__INTOS_%d\t.EQU\t1\n", number);
         }
-        if (n == task_pause_vector && task_pause()) {
+        if (pause_vector) {
             out(f, "\t\t.GLB\t__qx_match_adr\n");
             out(f, "\t.GLB\t__INTOS_%d ;__qx_match_adr\n", number);
             out(f, "__INTOS_%d\t.EQU\t1\n", number);

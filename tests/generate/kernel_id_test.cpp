@@ -1,5 +1,6 @@
 #include "gen2_fixture.h"
 #include "generate/generators.h"
+#include "generate/output.h"
 
 namespace ruz::gen2 {
 namespace {
@@ -13,6 +14,16 @@ struct KernelId : GenFixture {
         v.entry_address = t(entry);
         v.os_int = os_int;
         v.pragma_switch = pragma_switch;
+    }
+    // sys_rom.inc and vector.tpl, written before this file, leave the entry
+    // names decorated in the model.
+    static void decorate_like_earlier_files() {
+        const std::pair<Kind, int> entries[] = {{Kind::task, taskf::entry_address},
+                                                {Kind::cyclic_hand, cyhf::entry_address},
+                                                {Kind::alarm_hand, alhf::entry_address}};
+        for (const auto& [k, entry] : entries)
+            for (ObjectDef* o : model.kind(k).list) decorate_entry_name(o->fields[static_cast<std::size_t>(entry)]);
+        for (VectorDef& v : model.vectors) decorate_entry_name(v.entry_address);
     }
 };
 
@@ -40,6 +51,7 @@ TEST_F(KernelId, WholeFile) {
     set_vector(248, "__SYS_STMR_INH", 0, 0);  // only skipped among the variable vectors
     set_vector(250, "_nmi", 0, 0);
     model.vector_count = 41;  // the fixed vectors are examined all the same
+    decorate_like_earlier_files();
 
     ASSERT_EQ(run_end_status(write_kernel_id), -1);
     EXPECT_EQ(output("kernel_id.h"),
@@ -86,6 +98,23 @@ TEST_F(KernelId, WholeFile) {
                   "#pragma INTERRUPT\tnmi\n"
                   "\n\n");
     EXPECT_EQ(messages(), "");
+}
+
+// The names are taken as the earlier files left them, not decorated again:
+// f()() was written as _f() there, so its C name is f().
+TEST_F(KernelId, EntryNamesAreNotDecoratedAgain) {
+    add(Kind::task, {{taskf::name, t("T1")}, {taskf::entry_address, t("f()()")}});
+    add(Kind::cyclic_hand, {{cyhf::name, t("C1")}, {cyhf::entry_address, t("c()()")}});
+    add(Kind::alarm_hand, {{alhf::name, t("A1")}, {alhf::entry_address, t("a()()")}});
+    set_vector(7, "v()()", 1, 0);
+    decorate_like_earlier_files();
+    ASSERT_EQ(run_end_status(write_kernel_id), -1);
+    const std::string text = output("kernel_id.h");
+    for (const char* lines : {"#pragma TASK /V4\tf()\nvoid f()( VP_INT );\n",
+                              "#pragma CYCHANDLER /V4\tc()\nvoid c()( VP_INT );\n",
+                              "#pragma ALMHANDLER /V4\ta()\nvoid a()( VP_INT );\n",
+                              "#pragma INTHANDLER /V4\tv()\nvoid v()( void );\n"})
+        EXPECT_NE(text.find(lines), std::string::npos) << lines;
 }
 
 TEST_F(KernelId, CountLinesUseTheCapacity) {

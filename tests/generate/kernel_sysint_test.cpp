@@ -171,13 +171,21 @@ TEST_F(SysintTest, OldOutputIsReplaced) {
     EXPECT_EQ(body(output()), "new\n");
 }
 
-TEST_F(SysintTest, CurrentDirectoryAsLibraryDirectoryKeepsTheTemplateText) {
-    setenv("LIB950", (lib.string() + ";" + work.string()).c_str(), 1);
-    fs::remove(lib / "kernel_sysint.h");
+// The file of this name in the working directory is an earlier run's output,
+// never the template, even where the library list names the working directory.
+TEST_F(SysintTest, CurrentDirectoryInTheLibraryListIsPassedOver) {
     set_call(chgf::call_vector_63, 40);
-    write_file(work / "kernel_sysint.h", "#pragma QXCALL 63 name\n");
+    write_file(lib / "kernel_sysint.h", "#pragma QXCALL 63 name\n");
+    write_file(work / "kernel_sysint.h", "earlier output\n");
+    setenv("LIB950", (".;" + lib.string()).c_str(), 1);
     EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), "#pragma QXCALL 40 name\n");
+
+    // With no other copy: error 133, and the earlier output is left untouched.
+    write_file(work / "kernel_sysint.h", "earlier output\n");
+    setenv("LIB950", (work.string() + ";.").c_str(), 1);
+    EXPECT_EQ(generate(), 133);
+    EXPECT_EQ(output(), "earlier output\n");
 }
 
 TEST_F(SysintTest, AnEmptyDirectoryOfTheOutputNameIsNotDeleted) {

@@ -115,15 +115,24 @@ TEST_F(Qx950Inc, MissingTemplateLeavesAnEarlierOutputAlone) {
     EXPECT_EQ(output("qx950.inc"), "earlier\n");
 }
 
-TEST_F(Qx950Inc, CurrentDirectoryAsLibraryKeepsTheTemplateText) {
-    const std::string tpl = "; template in the working directory\n";
-    test::write_file(work / "qx950.inc", tpl);
-    setenv("LIB950", ".", 1);
+// The file of this name in the working directory is an earlier run's output,
+// never the template, even where the library list names the working directory.
+TEST_F(Qx950Inc, CurrentDirectoryInTheLibraryListIsPassedOver) {
+    const std::string tpl = "; library template\n";
+    test::write_file(lib / "qx950.inc", tpl);
+    test::write_file(work / "qx950.inc", "; earlier output\n");
+    setenv("LIB950", (".;" + lib.string()).c_str(), 1);
     ASSERT_EQ(run_end_status(write_qx950_inc), -1);
     const std::string text = output("qx950.inc");
+    EXPECT_EQ(text.find("earlier"), std::string::npos);
     ASSERT_GE(text.size(), tpl.size());
     EXPECT_EQ(text.substr(text.size() - tpl.size()), tpl);
-    EXPECT_EQ(text.find(tpl), text.size() - tpl.size());
+
+    // With no other copy: error 133, and the earlier output is left untouched.
+    test::write_file(work / "qx950.inc", "; earlier output\n");
+    setenv("LIB950", ".", 1);
+    EXPECT_EQ(run_end_status(write_qx950_inc), 133);
+    EXPECT_EQ(output("qx950.inc"), "; earlier output\n");
 }
 
 }  // namespace

@@ -200,15 +200,25 @@ TEST_F(SysRam, MissingLibraryFileLeavesHeaderAndSizesOnly) {
               std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes);
 }
 
-TEST_F(SysRam, CurrentDirectoryAsLibraryAppendsTheFoundTextOnce) {
+// The file of this name in the working directory is an earlier run's output,
+// never the library's text, even where the library list names the working
+// directory.
+TEST_F(SysRam, CurrentDirectoryInTheLibraryListIsPassedOver) {
     worked_example();
-    test::write_file(work / "sys_ram.inc", library_text);
-    setenv("LIB950", ".", 1);
+    test::write_file(lib / "sys_ram.inc", library_text);
+    test::write_file(work / "sys_ram.inc", "; earlier output\n");
+    setenv("LIB950", (".;" + lib.string()).c_str(), 1);
     ASSERT_EQ(run_end_status(write_sys_ram), -1);
     const std::string text = output("sys_ram.inc");
     const std::string head = std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes;
     EXPECT_EQ(text.substr(0, head.size() + std::string(library_text).size()), head + library_text);
-    EXPECT_EQ(text.find(library_text), text.rfind(library_text));
+    EXPECT_EQ(text.find("earlier"), std::string::npos);
+
+    // With no other copy: error 133, and the earlier output is left untouched.
+    test::write_file(work / "sys_ram.inc", "; earlier output\n");
+    setenv("LIB950", ".", 1);
+    EXPECT_EQ(run_end_status(write_sys_ram), 133);
+    EXPECT_EQ(output("sys_ram.inc"), "; earlier output\n");
 }
 
 }  // namespace
