@@ -11,6 +11,7 @@ std::string current_file_name;
 uint32_t current_line = 0;
 int error_count = 0;
 int last_error_number = 0;
+std::uint64_t message_count = 0;
 std::FILE* message_out = stdout;
 
 namespace {
@@ -226,6 +227,7 @@ void emit_error(int number, int fatal, uint32_t line, MsgArg a1, MsgArg a2, MsgA
     append_catalogue(out, text ? text : "", args, 3);
     if (text && errors[number - first_error].show_line) append_position(out, line);
     out += '\n';
+    ++message_count;
     write(out);
     if (fatal == 1) end_run(number);
     ++error_count;
@@ -245,6 +247,7 @@ void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
     append_catalogue(out, text ? text : "", args, 2);
     if (text && warnings[number].show_line) append_position(out, line);
     out += '\n';
+    ++message_count;
     write(out);
 }
 
@@ -269,6 +272,7 @@ void reset_diagnostics() {
     current_line = 0;
     error_count = 0;
     last_error_number = 0;
+    message_count = 0;
 }
 
 }  // namespace ruz

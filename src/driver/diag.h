@@ -32,6 +32,9 @@ extern std::string current_file_name;
 extern uint32_t current_line;
 extern int error_count;
 extern int last_error_number;
+// Errors and warnings printed so far; a stage can tell whether a step of its
+// own printed any.
+extern std::uint64_t message_count;
 extern std::FILE* message_out;  // standard output unless a test redirects it
 
 // Prints error `number`; fatal == 1 ends the run at once, otherwise the error

@@ -63,13 +63,6 @@ void install_interrupt_handler() {
     sigaction(SIGINT, &sa, nullptr);
 }
 
-void normalise(std::string& s) {
-    for (char& c : s) {
-        if (c == '\\') c = '/';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-}
-
 // The length of the name without its extension: the extension is the text
 // from the last "." on, unless a "/" follows that ".".
 std::size_t stem_length(const std::string& name) {
@@ -257,59 +250,16 @@ struct Rewriter {
     }
 
     // "name.r77: name.c", then each dependency after the rule joiner, and
-    // the line end. Each distinct path's piece (joiner and path) is made once.
-    // A run of dependencies that replays a header's expansion is written
-    // from that expansion's text, made on first use.
+    // the line end.
     void write_dependencies() {
         put(marker_line);
-        const std::size_t joiner_length = std::strlen(rule_joiner);
-        std::string piece_text;
-        std::vector<std::size_t> piece_at;  // piece n starts at piece_at[n]
-        piece_at.reserve(set.path_table.size());
-        for (const ScanPath* p : set.path_table) {
-            piece_at.push_back(piece_text.size());
-            piece_text.append(rule_joiner, joiner_length);
-            piece_text += p->text;
-        }
-        struct Piece {
-            const char* text;
-            std::size_t length;
-        };
-        std::vector<Piece> pieces(set.path_table.size());
-        for (std::size_t n = 0; n < pieces.size(); ++n) {
-            std::size_t next = n + 1 < piece_at.size() ? piece_at[n + 1] : piece_text.size();
-            pieces[n] = {piece_text.data() + piece_at[n], next - piece_at[n]};
-        }
-        auto put_ids = [&](const std::uint32_t* from, const std::uint32_t* to) {
-            for (; from != to; ++from) put(pieces[*from].text, pieces[*from].length);
-        };
-
-        constexpr std::size_t not_made = static_cast<std::size_t>(-1);
-        std::string run_text;
-        std::vector<std::size_t> run_at(set.expansions.size(), not_made), run_length(set.expansions.size(), 0);
-
+        DependencyText dependencies(set, rule_joiner);
         for (const SourceFile& s : set.sources) {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
-            const std::uint32_t* ids = s.dependencies.ids.data();
-            std::size_t done = 0;
-            for (const Replay& replay : s.replays) {
-                put_ids(ids + done, ids + replay.at);
-                const std::uint32_t number = replay.expansion;
-                const Expansion& e = set.expansions[number];
-                if (run_at[number] == not_made) {
-                    run_at[number] = run_text.size();
-                    for (std::uint32_t k = 0; k < e.count; ++k) {
-                        const Piece& piece = pieces[set.expansion_pool[e.first + k]];
-                        run_text.append(piece.text, piece.length);
-                    }
-                    run_length[number] = run_text.size() - run_at[number];
-                }
-                put(run_text.data() + run_at[number], run_length[number]);
-                done = replay.at + e.count;
-            }
-            put_ids(ids + done, ids + s.dependencies.ids.size());
+            const std::string_view text = dependencies.of(s);
+            put(text.data(), text.size());
             put("\n", 1);
         }
         writer.flush();
@@ -323,13 +273,8 @@ void write_makefile() {
     scan_sources(set);
     end_run_if_errors();
 
-    // Every dependency refers to one of the scan's path entries, so
-    // normalising each entry once normalises every dependency.
-    normalise(current_file_name);
-    for (std::string& h : set.external_headers) normalise(h);
-    for (std::string& h : set.local_headers) normalise(h);
-    for (SourceFile& s : set.sources) normalise(s.name);
-    for (ScanPath& p : set.paths) normalise(p.text);
+    normalise_name(current_file_name);
+    normalise_names(set);
 
     const char* output_name = "makefile";
     FilePtr in = open_read("makefile");

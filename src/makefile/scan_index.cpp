@@ -1,0 +1,271 @@
+#include "makefile/scan_index.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "makefile/include_lines.h"
+
+namespace ruz {
+
+namespace {
+
+// Include lines are kept in blocks of this many.
+constexpr std::size_t line_chunk_size = 1024;
+
+// Files are read whole, into a buffer of at least this size.
+constexpr std::size_t read_block = 65536;
+
+// Reads the whole of `path` into `buf` with as few system calls as the
+// file allows; false when it cannot be opened or is a directory. A read
+// error ends the text where it occurred, as it ends a line-by-line read.
+bool read_whole_file(const std::string& path, bool known_regular, std::vector<char>& buf, std::size_t& size) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    bool regular = known_regular;
+    std::size_t want = 0;
+    if (!known_regular) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            return false;
+        }
+        regular = S_ISREG(st.st_mode);
+        if (regular) want = static_cast<std::size_t>(st.st_size) + 1;
+    }
+    // A regular file is read in one call when the buffer holds more than
+    // the file: a short read of a regular file is its end.
+    if (buf.size() < want || buf.size() < read_block) buf.resize(std::max(want, read_block));
+    size = 0;
+    for (;;) {
+        if (size == buf.size()) buf.resize(buf.size() * 2);
+        std::size_t room = buf.size() - size;
+        ssize_t n = ::read(fd, buf.data() + size, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        size += static_cast<std::size_t>(n);
+        if (regular && static_cast<std::size_t>(n) < room) break;
+    }
+    ::close(fd);
+    return true;
+}
+
+// The shared entry of an include name.
+const IncludeName* intern_name(ScanIndex& index, const char* text, std::size_t length) {
+    // Most names were met before: looked up without making a text first.
+    const std::string_view key(text, length);
+    auto it = index.include_names.find(key);
+    if (it != index.include_names.end()) return &it->second;
+    auto added = index.include_names.try_emplace(std::string(key)).first;
+    added->second.text = added->first;
+    return &added->second;
+}
+
+// Keeps the include lines of both languages of a file's text, each list
+// in a block of its own size.
+void keep_include_lines(ScanIndex& index, const char* text, std::size_t size, ScanPath& file) {
+    std::vector<IncludeLine>* found = index.scratch_lines;
+    found[0].clear();
+    found[1].clear();
+    index.scratch_found.clear();
+    find_include_lines(text, size, index.scratch_found);
+    for (const FoundInclude& f : index.scratch_found) {
+        IncludeLine inc;
+        inc.line = f.line;
+        inc.malformed = f.parse.malformed;
+        inc.opener = f.parse.opener;
+        if (!f.parse.malformed) inc.name = intern_name(index, f.parse.name, f.parse.length);
+        found[f.assembler].push_back(inc);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t n = found[k].size();
+        file.line_count[k] = static_cast<std::uint32_t>(n);
+        if (n == 0) continue;
+        auto& chunks = index.line_chunks;
+        if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < n) {
+            chunks.emplace_back();
+            chunks.back().reserve(std::max(n, line_chunk_size));
+        }
+        std::vector<IncludeLine>& chunk = chunks.back();
+        file.lines[k] = chunk.data() + chunk.size();
+        chunk.insert(chunk.end(), found[k].begin(), found[k].end());  // within its capacity
+    }
+}
+
+}  // namespace
+
+ScanPath* intern_path(ScanIndex& index, const std::string& text) {
+    auto [it, added] = index.path_index.try_emplace(text, nullptr);
+    if (added) {
+        ScanPath& path = index.paths.emplace_back();
+        path.text = text;
+        path.id = static_cast<std::uint32_t>(index.path_table.size());
+        index.path_table.push_back(&path);
+        it->second = &path;
+    }
+    return it->second;
+}
+
+bool read_once(ScanIndex& index, ScanPath& file, bool known_regular) {
+    if (file.state == ReadState::unread) {
+        std::size_t size = 0;
+        if (read_whole_file(file.text, known_regular, index.read_buffer, size)) {
+            keep_include_lines(index, index.read_buffer.data(), size, file);
+            file.state = ReadState::read;
+        } else {
+            file.state = ReadState::unopenable;
+        }
+    }
+    return file.state == ReadState::read;
+}
+
+ScanPath* open_path(ScanIndex& index, const std::string& path) {
+    ScanPath* file = intern_path(index, path);
+    bool regular = false;
+    if (file->state == ReadState::unread && path.find('/') == std::string::npos) {
+        // A name in the current directory: the listing tells whether it
+        // is there at all, and whether it is a regular file.
+        auto it = index.listed.find(path);
+        if (it != index.listed.end()) {
+            regular = it->second;
+        } else if (index.listing_complete) {
+            file->state = ReadState::unopenable;
+            return nullptr;
+        }
+    }
+    return read_once(index, *file, regular) ? file : nullptr;
+}
+
+void remember_listing(ScanIndex& index, const std::vector<ListedFile>& files, const std::vector<std::string>& others) {
+    index.listed.reserve(files.size() + others.size());
+    for (const ListedFile& file : files) index.listed.emplace(file.name, file.regular);
+    for (const std::string& name : others) index.listed.emplace(name, false);
+    index.listing_complete = true;
+    index.path_index.reserve(files.size() * 2);
+}
+
+void directory_changed(ScanIndex& index) {
+    index.listing_complete = false;  // the listing no longer shows every file
+    ++index.generation;              // every remembered lookup is from an earlier one
+    for (ScanPath& p : index.paths)
+        if (p.state == ReadState::unopenable) p.state = ReadState::unread;
+}
+
+HeaderLookup remember_lookup(const ScanIndex& index, const IncludeName& name, LookupForm form, HeaderLookup found) {
+    name.found_in[form] = index.generation;
+    name.found[form] = found;
+    return found;
+}
+
+void start_record(ScanIndex& index) {
+    index.scratch.deps.clear();
+    index.scratch.replays.clear();
+}
+
+std::uint32_t finish_record(ScanIndex& index) {
+    // The dependencies gather in working space kept for every source and are
+    // then copied into lists of their own size.
+    SourceRecord& record = index.records.emplace_back();
+    record.deps.assign(index.scratch.deps.begin(), index.scratch.deps.end());
+    record.replays.assign(index.scratch.replays.begin(), index.scratch.replays.end());
+    return static_cast<std::uint32_t>(index.records.size() - 1);
+}
+
+bool replay_expansion(ScanIndex& index, const ScanPath& file, int language, int depth, bool external) {
+    for (std::uint32_t number : file.expansions) {
+        const Expansion& e = index.expansions[number];
+        if (e.generation != index.generation || e.language != language || e.depth != depth || e.external != external)
+            continue;
+        std::vector<std::uint32_t>& deps = index.scratch.deps;
+        if (e.count != 0) {
+            index.scratch.replays.push_back({static_cast<std::uint32_t>(deps.size()), number});
+            const std::uint32_t* from = index.expansion_pool.data() + e.first;
+            deps.insert(deps.end(), from, from + e.count);
+        }
+        return true;
+    }
+    return false;
+}
+
+void record_expansion(ScanIndex& index, ScanPath& file, int language, int depth, bool external,
+                      std::size_t first_dep) {
+    const std::vector<std::uint32_t>& deps = index.scratch.deps;
+    Expansion e;
+    e.generation = index.generation;
+    e.language = static_cast<std::uint8_t>(language);
+    e.depth = static_cast<std::uint8_t>(depth);
+    e.external = external;
+    e.first = static_cast<std::uint32_t>(index.expansion_pool.size());
+    e.count = static_cast<std::uint32_t>(deps.size() - first_dep);
+    index.expansion_pool.insert(index.expansion_pool.end(), deps.begin() + static_cast<std::ptrdiff_t>(first_dep),
+                                deps.end());
+    file.expansions.push_back(static_cast<std::uint32_t>(index.expansions.size()));
+    index.expansions.push_back(e);
+}
+
+// The dependency lists, read through the index.
+
+std::size_t PathList::size() const { return index ? index->records[record].deps.size() : 0; }
+
+const std::string& PathList::operator[](std::size_t i) const {
+    return index->path_table[index->records[record].deps[i]]->text;
+}
+
+std::vector<std::string> PathList::texts() const {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < size(); ++i) v.push_back((*this)[i]);
+    return v;
+}
+
+bool operator==(const PathList& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+DependencyText::DependencyText(const SourceSet& s, std::string_view joiner) : set(s) {
+    const ScanIndex& index = *set.index;
+    piece_at.reserve(index.path_table.size() + 1);
+    for (const ScanPath* p : index.path_table) {
+        piece_at.push_back(pieces.size());
+        pieces += joiner;
+        pieces += p->text;
+    }
+    piece_at.push_back(pieces.size());
+    run_at.assign(index.expansions.size(), std::string::npos);
+    run_end.assign(index.expansions.size(), 0);
+}
+
+std::string_view DependencyText::of(const SourceFile& source) {
+    text.clear();
+    if (source.dependencies.index == nullptr) return text;
+    const ScanIndex& index = *set.index;
+    const SourceRecord& record = index.records[source.dependencies.record];
+    auto put_paths = [&](const std::uint32_t* from, const std::uint32_t* to) {
+        for (; from != to; ++from) text.append(pieces.data() + piece_at[*from], piece_at[*from + 1] - piece_at[*from]);
+    };
+    const std::uint32_t* ids = record.deps.data();
+    std::size_t done = 0;
+    for (const Replay& replay : record.replays) {
+        put_paths(ids + done, ids + replay.at);
+        const Expansion& e = index.expansions[replay.expansion];
+        if (run_at[replay.expansion] == std::string::npos) {
+            run_at[replay.expansion] = runs.size();
+            for (std::uint32_t k = 0; k < e.count; ++k) {
+                const std::uint32_t id = index.expansion_pool[e.first + k];
+                runs.append(pieces, piece_at[id], piece_at[id + 1] - piece_at[id]);
+            }
+            run_end[replay.expansion] = runs.size();
+        }
+        text.append(runs.data() + run_at[replay.expansion], run_end[replay.expansion] - run_at[replay.expansion]);
+        done = replay.at + e.count;
+    }
+    put_paths(ids + done, ids + record.deps.size());
+    return text;
+}
+
+}  // namespace ruz
