@@ -16,8 +16,8 @@ mkdir samples
 # would hand it to the function that "complete -p ruz950" names.
 cat > complete.bash <<'BASH'
 . "$1"
-spec=$(complete -p ruz950)
-func=${spec#*-F }; func=${func%% *}
+registered=$(complete -p ruz950)
+func=${registered#*-F }; func=${func%% *}
 line=$2
 read -r -a COMP_WORDS <<< "$line"
 [[ $line == *' ' ]] && COMP_WORDS+=('')
