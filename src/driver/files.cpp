@@ -2,57 +2,24 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
-#include <fcntl.h>
-#include <unistd.h>
-#include <sys/stat.h>
+
+#include "driver/diag.h"
+#include "driver/disk.h"
+#include "driver/output_file.h"
+#include "model/target.h"
 
 namespace ruz {
 
-FilePtr open_read(const std::string& path) {
-    FilePtr f(std::fopen(path.c_str(), "rb"));
-    if (!f) return f;
-    struct stat st {};
-    if (fstat(fileno(f.get()), &st) != 0 || S_ISDIR(st.st_mode)) f.reset();
-    return f;
-}
+int read_text_file(const std::string& path, std::string& text) { return disk().read_file(path, text); }
+
+bool no_such_file(int error) { return error == ENOENT || error == ENOTDIR || error == EISDIR; }
 
 std::string read_all(std::FILE* f) {
     std::string text;
-    // Room for the whole of a regular file at once: growing the text step by
-    // step would copy it several times over.
-    struct stat st {};
-    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     return text;
-}
-
-bool copy_file_data(int from, int to) {
-#ifdef __linux__
-    // The kernel copies from file to file where it can; otherwise, and from
-    // wherever that stopped, the text passes through a buffer.
-    for (;;) {
-        ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 20, 0);
-        if (n == 0) return true;
-        if (n < 0) break;
-    }
-#endif
-    std::unique_ptr<char[]> block(new char[1 << 16]);
-    for (;;) {
-        ssize_t n = ::read(from, block.get(), 1 << 16);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return true;  // a read error ends the text, as end of file would
-        for (ssize_t at = 0; at < n;) {
-            ssize_t w = ::write(to, block.get() + at, static_cast<std::size_t>(n - at));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return false;
-            at += w;
-        }
-    }
 }
 
 std::string join_library_path(const std::string& dir, const std::string& name) {
@@ -71,23 +38,53 @@ std::string join_library_path(const std::string& dir, const std::string& name) {
 
 namespace {
 
+// The status of `path`; a failure other than a missing file is error 133
+// with the path, fatal.
+FileStatus status_of(const std::string& path) {
+    FileStatus status;
+    if (const int error = disk().stat(path, status); error != 0 && error != EACCES) emit_error(133, 1, 0, path);
+    return status;
+}
+
+// Whether `a` and `b` are one existing file.
+bool same_file(const std::string& a, const std::string& b) {
+    const FileStatus x = status_of(a);
+    if (x.kind == FileKind::missing) return false;
+    const FileStatus y = status_of(b);
+    return y.kind != FileKind::missing && x.device == y.device && x.inode == y.inode;
+}
+
+// With a place for the text, a file that can be read; without, one that is
+// there and is no directory (a file that cannot be read is reported when it
+// is read). A missing file, or one the user may not read, sends the search
+// on; any other failure (a device error) is error 133 with the path, fatal,
+// since going on would silently take another file or none.
+bool take(const std::string& path, std::string* text) {
+    int error;
+    if (text) {
+        error = read_text_file(path, *text);
+    } else {
+        FileStatus status;
+        error = disk().stat(path, status);
+        if (error == 0 && (status.kind == FileKind::missing || status.kind == FileKind::directory)) error = ENOENT;
+    }
+    if (error != 0 && !no_such_file(error) && error != EACCES) emit_error(133, 1, 0, path);
+    return error == 0;
+}
+
 // Tries the entries of the list in `var` in order; `skip` passes over a
-// copy that opened.
+// copy that is there.
 template <class Skip>
-std::optional<std::string> search_list(const std::string& name, const char* var, FilePtr* stream, Skip skip) {
+std::optional<std::string> search_list(const std::string& name, const char* var, std::string* text, Skip skip) {
     const char* value = std::getenv(var);
     if (value == nullptr) return std::nullopt;
-    std::string list = value;
+    const std::string list = value;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = list.find(';', start);
         std::string entry = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string path = join_library_path(entry, name);
-        FilePtr f = open_read(path);
-        if (f && !skip(path)) {
-            if (stream) *stream = std::move(f);
-            return path;
-        }
+        if (!skip(path) && take(path, text)) return path;
         if (end == std::string::npos) return std::nullopt;
         start = end + 1;
     }
@@ -95,25 +92,39 @@ std::optional<std::string> search_list(const std::string& name, const char* var,
 
 }  // namespace
 
-std::optional<std::string> find_template(const std::string& name, const char* var, FilePtr* stream,
+std::optional<std::string> find_file(const std::string& name, const char* var, std::string* text) {
+    if (var == nullptr) {
+        if (!take(name, text)) return std::nullopt;
+        return name;
+    }
+    return search_list(name, var, text, [](const std::string&) { return false; });
+}
+
+std::optional<std::string> find_template(const std::string& name, const char* var, std::string& text,
                                          bool& passed_over) {
     passed_over = false;
-    return search_list(name, var, stream, [&](const std::string& path) {
-        std::error_code ec;
-        const bool own_output = std::filesystem::equivalent(path, name, ec) && !ec;
+    return search_list(name, var, &text, [&](const std::string& path) {
+        const bool own_output = same_file(path, name);
         passed_over = passed_over || own_output;
         return own_output;
     });
 }
 
-std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream) {
-    if (var == nullptr) {
-        FilePtr f = open_read(name);
-        if (!f) return std::nullopt;
-        if (stream) *stream = std::move(f);
-        return name;
+std::string read_version_file() {
+    std::string text;
+    if (!find_file("version", target::library_variable, &text)) {
+        print_message("search path : %s \n", target::library_variable);
+        emit_error(134, 1, 0);
     }
-    return search_list(name, var, stream, [](const std::string&) { return false; });
+    return text;
+}
+
+void copy_file(const std::string& from, const std::string& to) {
+    std::string text;
+    if (read_text_file(from, text) != 0) emit_error(133, 1, 0, from);
+    OutputFile out(to);
+    out.put(text);
+    out.commit();
 }
 
 }  // namespace ruz

@@ -1,4 +1,5 @@
-// Opening files: library directory search, reading and creating.
+// Reading files: the library directory search, whole files and the version
+// file; copying a library file. All of it goes through disk().
 #pragma once
 #include <cstdio>
 #include <memory>
@@ -7,35 +8,44 @@
 
 namespace ruz {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens a regular file for reading; a directory or a missing file gives null.
-FilePtr open_read(const std::string& path);
+// Reads the whole file `path`; the error number when it cannot (ENOENT when
+// there is none, EISDIR for a directory), else 0.
+int read_text_file(const std::string& path, std::string& text);
+// Whether a read failed because there is no file of that name to read.
+bool no_such_file(int error);
 
 // Finds `name` through the ";"-separated directory list of the environment
 // variable `var`, or, with no variable, in the current directory. Returns the
-// path under which the file opened; when `stream` is given the open file is
-// handed over there.
-std::optional<std::string> find_file(const std::string& name, const char* var, FilePtr* stream = nullptr);
+// first path that can be read and puts its text into `text`; without `text`,
+// the first path where a file (not a directory) of that name is. A path that
+// fails otherwise than by being absent or forbidden is error 133 (fatal).
+std::optional<std::string> find_file(const std::string& name, const char* var, std::string* text = nullptr);
 
 // Finds the library template of the output file `name` like find_file, but
 // never takes the very file that this run writes: a copy that is the file
 // `name` of the current directory (a list entry that is the current
 // directory) is passed over, and `passed_over` tells whether that happened.
-std::optional<std::string> find_template(const std::string& name, const char* var, FilePtr* stream,
+std::optional<std::string> find_template(const std::string& name, const char* var, std::string& text,
                                          bool& passed_over);
 
-// The whole remaining content of an open file.
-std::string read_all(std::FILE* f);
+// The text of the library's version file. When no library directory holds
+// one: the line "search path : LIB950 " and error 134 (fatal).
+std::string read_version_file();
 
-// Copies the rest of the open file `from` into the file `to` (opened for
-// writing, empty); false when a write fails.
-bool copy_file_data(int from, int to);
+// Copies the file `from` to `to` (replacing it whole, as every output is);
+// error 133 when `from` cannot be read, 132 when `to` cannot be written.
+void copy_file(const std::string& from, const std::string& to);
 
 // Joins a directory entry and a file name the way find_file does.
 std::string join_library_path(const std::string& dir, const std::string& name);
+
+// Streams, for the readers that take one.
+struct FileCloser {
+    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// The whole remaining content of an open stream.
+std::string read_all(std::FILE* f);
 
 }  // namespace ruz

@@ -34,12 +34,7 @@ constexpr const char* option_letters = "svmVWEipl";
 void print_banner() {
     print_message("QX%s system configurator %s%s%s\n", product_number, release, release_suffix, "");
     print_message("%s\n%s\n", notice_line_1, notice_line_2);
-    FilePtr version;
-    if (!find_file("version", target::library_variable, &version)) {
-        print_message("search path : %s \n", target::library_variable);
-        emit_error(134, 1, 0);
-    }
-    const std::string text = read_all(version.get());
+    const std::string text = read_version_file();
     std::fwrite(text.data(), 1, text.size(), message_out);
     print_message("\n");
 }
@@ -133,9 +128,9 @@ void take_timestamp() {
     config_timestamp = {tm.tm_year, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void read_configuration(FilePtr file) {
+void read_configuration(std::string text) {
     current_line = 1;
-    parse_file(file.get());
+    parse_text(std::move(text));
 }
 
 void run_sequence(int argc, char** argv) {
@@ -152,9 +147,12 @@ void run_sequence(int argc, char** argv) {
     take_timestamp();
 
     emit_progress(0);
-    FilePtr defaults = open_read("default.cfg");
+    std::string defaults;
     current_file_name = "default.cfg";
-    if (!defaults) {
+    if (const int error = read_text_file("default.cfg", defaults); error != 0) {
+        // Only a file that is not there, or not the user's to read, gives way
+        // to the library's.
+        if (!no_such_file(error) && error != EACCES) emit_error(135, 1, 0);
         auto found = find_file("default.cfg", target::library_variable, &defaults);
         if (!found) emit_error(135, 1, 0);
         current_file_name = *found;
@@ -165,8 +163,8 @@ void run_sequence(int argc, char** argv) {
 
     emit_progress(1);
     model.default_mode = false;
-    FilePtr user = open_read(config_file_name);
-    if (!user) emit_error(136, 1, 0, config_file_name);
+    std::string user;
+    if (read_text_file(config_file_name, user) != 0) emit_error(136, 1, 0, config_file_name);
     current_file_name = config_file_name;
     read_configuration(std::move(user));
     check_model();

@@ -45,7 +45,7 @@ std::string c_name(Word ref) {
 
 Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
 
-void write_handler_pragmas(std::FILE* f, Kind k, int entry_field, const char* pragma) {
+void write_handler_pragmas(OutputFile& f, Kind k, int entry_field, const char* pragma) {
     for (const ObjectDef* o : model.kind(k).list) {
         const std::string name = c_name(field(o, entry_field));
         out(f, pragma, name.c_str());
@@ -53,7 +53,7 @@ void write_handler_pragmas(std::FILE* f, Kind k, int entry_field, const char* pr
     }
 }
 
-void write_interrupt_lines(std::FILE* f, const VectorDef& v) {
+void write_interrupt_lines(OutputFile& f, const VectorDef& v) {
     const std::string name = c_name(v.entry_address);
     if (v.os_int != 0) {
         if (v.pragma_switch != 0)
@@ -72,8 +72,7 @@ void write_interrupt_lines(std::FILE* f, const VectorDef& v) {
 }  // namespace
 
 void write_kernel_id() {
-    FilePtr out_file = create_output(output_name);
-    std::FILE* f = out_file.get();
+    OutputFile f(output_name);
     const auto& sys = model.system.values;
 
     out(f, "/***************************************************\n");
@@ -106,6 +105,7 @@ void write_kernel_id() {
         write_interrupt_lines(f, v);
     }
     out(f, "\n\n");
+    f.commit();
 }
 
 }  // namespace ruz

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "driver/diag.h"
+#include "driver/disk.h"
 #include "driver/files.h"
 #include "driver/options.h"
 #include "generate/generators.h"
@@ -83,25 +82,20 @@ std::string rewrite_service_call_line(const std::string& line, const std::vector
 void write_kernel_sysint() {
     // The template never is the file this run writes (a library entry that
     // is the current directory is passed over), so a run's result does not
-    // depend on how often it ran. It is read whole before the old output goes.
-    FilePtr in;
-    bool own_output_passed_over = false;
-    bool found = find_template(output_name, target::library_variable, &in, own_output_passed_over).has_value();
-    // The old output is this run's file, not a template: it stays untouched.
-    if (!found && own_output_passed_over) emit_error(133, 1, 0, output_name);
+    // depend on how often it ran. It is read whole before anything is written.
     std::string text;
-    if (found) text = read_all(in.get());
-    in.reset();
-    // Only a file of that name goes; a directory of that name is left alone
-    // (creating the output then fails).
-    std::error_code ec;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(output_name, ec))) std::remove(output_name);
-    if (!found) emit_error(133, 1, 0, output_name);
+    bool own_output_passed_over = false;
+    if (!find_template(output_name, target::library_variable, text, own_output_passed_over)) {
+        // Without a template there is no interface header: an old file of
+        // that name goes too (a directory of that name stays), unless it was
+        // passed over as this run's own file.
+        if (!own_output_passed_over) disk().remove(output_name);
+        emit_error(133, 1, 0, output_name);
+    }
 
-    // Unlike the other generators' files, what to report when this one
-    // cannot be created is ours to choose: the same fatal error 132.
-    FilePtr f = create_output(output_name);
-    std::FILE* o = f.get();
+    // When this file cannot be created the error is the same fatal 132 as
+    // for every other generated file.
+    OutputFile o(output_name);
 
     out(o, "/%s\n", std::string(67, '*').c_str());
     out(o, " *\n");
@@ -119,11 +113,12 @@ void write_kernel_sysint() {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t len = piece_length(text, i);
         std::string line = rewrite_service_call_line(text.substr(i, len), table);
-        std::fwrite(line.data(), 1, line.size(), o);
+        o.put(line);
         i += len;
     }
 
     out(o, "\n#endif //__%s_KERNEL_SYSINT_H\n", product_tag);
+    o.commit();
 }
 
 }  // namespace ruz

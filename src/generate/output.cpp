@@ -2,33 +2,21 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "driver/diag.h"
 #include "driver/options.h"
 
 namespace ruz {
 
-FilePtr create_output(const char* name) {
-    // Emptied on opening: a run that is killed part-way leaves a visibly
-    // short file, never new text followed by an old file's tail.
-    FilePtr f(std::fopen(name, "w"));
-    if (!f) emit_error(132, 1, 0, name);
-    // Larger writes than the default buffer's. Each generator has one output
-    // open at a time, so two buffers taken in turn are never shared.
-    static char buffers[2][1 << 16];
-    static int next_buffer = 0;
-    std::setvbuf(f.get(), buffers[next_buffer], _IOFBF, sizeof buffers[0]);
-    next_buffer ^= 1;
-    return f;
-}
-
 namespace {
 
 // The generated files use a handful of conversions ("%s", "%c", "%d",
 // "%ld", "%lu", "%X", "%lX", "%lx", "%04X"); formatting them here instead of
-// through vfprintf halves the cost of writing the largest configurations.
-// A format with any other conversion goes to vfprintf unchanged.
+// through vsnprintf halves the cost of writing the largest configurations.
+// A format with any other conversion goes to vsnprintf unchanged.
 bool simple_format(const char* fmt) {
     for (const char* p = fmt; (p = std::strchr(p, '%')) != nullptr;) {
         ++p;
@@ -47,35 +35,6 @@ bool simple_format(const char* fmt) {
     return true;
 }
 
-struct LineBuffer {
-    explicit LineBuffer(std::FILE* file) : f(file) {}  // `buf` needs no clearing
-    std::FILE* f;
-    char buf[512];
-    std::size_t used = 0;
-    void put(const char* s, std::size_t n) {
-        if (used + n > sizeof buf) {
-            flush();
-            if (n > sizeof buf) {
-                write_out(s, n);
-                return;
-            }
-        }
-        std::memcpy(buf + used, s, n);
-        used += n;
-    }
-    void flush() {
-        if (used) write_out(buf, used);
-        used = 0;
-    }
-    void write_out(const char* s, std::size_t n) {
-#ifdef __GLIBC__
-        fwrite_unlocked(s, 1, n, f);  // one thread writes each file
-#else
-        std::fwrite(s, 1, n, f);
-#endif
-    }
-};
-
 // Digits of v in `base` written backwards into the end of tmp; returns the start.
 char* digits(unsigned long v, unsigned base, bool upper, char* end) {
     const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -86,21 +45,20 @@ char* digits(unsigned long v, unsigned base, bool upper, char* end) {
     return end;
 }
 
-void format_simple(std::FILE* f, const char* fmt, va_list ap) {
-    LineBuffer lb(f);
+void format_simple(OutputFile& f, const char* fmt, va_list ap) {
     char tmp[32];
     char* const end = tmp + sizeof tmp;
     for (const char* p = fmt; *p;) {
         if (*p != '%') {
             const char* q = p;
             while (*q && *q != '%') ++q;
-            lb.put(p, static_cast<std::size_t>(q - p));
+            f.put(p, static_cast<std::size_t>(q - p));
             p = q;
             continue;
         }
         ++p;
         if (*p == '%') {
-            lb.put("%", 1);
+            f.put("%", 1);
             ++p;
             continue;
         }
@@ -142,30 +100,33 @@ void format_simple(std::FILE* f, const char* fmt, va_list ap) {
                 break;
             }
         }
-        lb.put(text, len);
+        f.put(text, len);
     }
-    lb.flush();
+}
+
+void format_other(OutputFile& f, const char* fmt, va_list ap) {
+    va_list again;
+    va_copy(again, ap);
+    const int n = std::vsnprintf(nullptr, 0, fmt, ap);
+    if (n > 0) {
+        std::vector<char> text(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(text.data(), text.size(), fmt, again);
+        f.put(text.data(), static_cast<std::size_t>(n));
+    }
+    va_end(again);
 }
 
 }  // namespace
 
-void out(std::FILE* f, const char* fmt, ...) {
+void out(OutputFile& f, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    // Formats are literals: remember the verdict per format address.
-    static const char* seen[64];
-    static bool verdict[64];
-    const std::size_t slot = (reinterpret_cast<std::uintptr_t>(fmt) >> 3) % 64;
-    if (seen[slot] != fmt) {
-        seen[slot] = fmt;
-        verdict[slot] = simple_format(fmt);
-    }
-    if (verdict[slot]) format_simple(f, fmt, ap);
-    else std::vfprintf(f, fmt, ap);
+    if (simple_format(fmt)) format_simple(f, fmt, ap);
+    else format_other(f, fmt, ap);
     va_end(ap);
 }
 
-void write_asm_header(std::FILE* f, bool blank_after_time) {
+void write_asm_header(OutputFile& f, bool blank_after_time) {
     const Timestamp& t = config_timestamp;
     if (options.banner_enabled) out(f, "; QX%s Configuration %s%s Output\n;\n", product_number, release, release_suffix);
     out(f, "; Source Configuration File Name : %s\n", current_file_name.c_str());
@@ -176,7 +137,7 @@ void write_asm_header(std::FILE* f, bool blank_after_time) {
     }
 }
 
-void write_c_header(std::FILE* f) {
+void write_c_header(OutputFile& f) {
     const Timestamp& t = config_timestamp;
     if (options.banner_enabled) out(f, "/*QX%s Configuration %s%s Output */\n/**/\n", product_number, release, release_suffix);
     out(f, "/*Source Configuration File Name : %s */\n", current_file_name.c_str());

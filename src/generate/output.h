@@ -1,26 +1,23 @@
-// What every generated kernel file shares: creation, the header block,
-// entry-name decoration, capacities and formatted writing.
+// What every generated kernel file shares: the header block, entry-name
+// decoration, capacities and formatted writing. Each generator writes its
+// file through an OutputFile (driver/output_file.h) and commits it at the end.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "driver/files.h"
+#include "driver/output_file.h"
 #include "model/model.h"
 
 namespace ruz {
 
-// Creates `name` in the current directory for writing; error 132 (fatal) when it cannot.
-FilePtr create_output(const char* name);
-
 // printf into a generated file.
-[[gnu::format(printf, 2, 3)]] void out(std::FILE* f, const char* fmt, ...);
+[[gnu::format(printf, 2, 3)]] void out(OutputFile& f, const char* fmt, ...);
 
 // Header block, assembler comment form. `blank_after_time` selects the
 // variant whose time line ends with an empty line (sys_ram.inc, vector.tpl).
-void write_asm_header(std::FILE* f, bool blank_after_time);
+void write_asm_header(OutputFile& f, bool blank_after_time);
 // Header block, C comment form (kernel_sysint.h).
-void write_c_header(std::FILE* f);
+void write_c_header(OutputFile& f);
 
 // Rewrites "name()" to "_name" in place and returns the text; other texts
 // (and the null text) are returned unchanged.

@@ -30,14 +30,12 @@ void write_qx950_inc() {
     // The template never is the file this run writes (a library entry that
     // is the current directory is passed over); it is read whole before the
     // output is created.
-    FilePtr tpl;
+    std::string tpl_text;
     bool own_output_passed_over = false;
-    if (!find_template(output_name, target::library_variable, &tpl, own_output_passed_over)) emit_error(133, 1, 0, output_name);
-    const std::string tpl_text = read_all(tpl.get());
-    tpl.reset();
+    if (!find_template(output_name, target::library_variable, tpl_text, own_output_passed_over))
+        emit_error(133, 1, 0, output_name);
 
-    FilePtr out_file = create_output(output_name);
-    std::FILE* f = out_file.get();
+    OutputFile f(output_name);
     write_asm_header(f, false);
     out(f, ";\t+-----------------------+\n");
     out(f, ";\t|     ID definition     |\n");
@@ -64,8 +62,8 @@ void write_qx950_inc() {
     out(f, "__QX_TASK_PAUSE\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::task_pause] == 1));
     out(f, "\n\n");
 
-    if (std::fwrite(tpl_text.data(), 1, tpl_text.size(), f) != tpl_text.size() || std::fflush(f) != 0)
-        emit_error(132, 1, 0, output_name);
+    f.put(tpl_text);
+    f.commit();
 }
 
 }  // namespace ruz

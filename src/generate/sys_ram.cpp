@@ -21,7 +21,7 @@ constexpr const char* rule37 = "; +-------------------------------------+\n";
 
 Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
 
-void write_sizes(std::FILE* f) {
+void write_sizes(OutputFile& f) {
     const auto& sys = model.system.values;
     const bool timer = model.system_timer_in_use;
     const Word T = capacity(Kind::task), F = capacity(Kind::flag), S = capacity(Kind::semaphore),
@@ -80,7 +80,7 @@ void write_sizes(std::FILE* f) {
     out(f, "%s", rule73);
 }
 
-void write_areas(std::FILE* f) {
+void write_areas(OutputFile& f) {
     out(f, "%s", rule37);
     out(f, "; |           Stack Area                |\n");
     out(f, "%s", rule37);
@@ -121,30 +121,18 @@ void write_areas(std::FILE* f) {
 void write_sys_ram() {
     // The library's text never is the file this run writes (a library entry
     // that is the current directory is passed over), so the output is not
-    // appended to itself; it is read whole before the output is created.
-    FilePtr library;
-    bool own_output_passed_over = false;
-    const bool found = find_template(output_name, target::library_variable, &library, own_output_passed_over).has_value();
-    // The old output is this run's file, not the library's: it stays untouched.
-    if (!found && own_output_passed_over) emit_error(133, 1, 0, output_name);
+    // appended to itself; it is read whole before anything is written.
     std::string library_text;
-    if (found) {
-        library_text = read_all(library.get());
-        library.reset();
-    }
+    bool own_output_passed_over = false;
+    if (!find_template(output_name, target::library_variable, library_text, own_output_passed_over))
+        emit_error(133, 1, 0, output_name);
 
-    {
-        FilePtr f = create_output(output_name);
-        write_asm_header(f.get(), true);
-        write_sizes(f.get());
-    }
-
-    if (!found) emit_error(133, 1, 0, output_name);
-
-    FilePtr f(std::fopen(output_name, "a"));
-    if (!f) emit_error(132, 1, 0, output_name);
-    std::fwrite(library_text.data(), 1, library_text.size(), f.get());
-    write_areas(f.get());
+    OutputFile f(output_name);
+    write_asm_header(f, true);
+    write_sizes(f);
+    f.put(library_text);
+    write_areas(f);
+    f.commit();
 }
 
 }  // namespace ruz

@@ -2,6 +2,7 @@
 // object counts, tick parameters, queue bases, the system timer, the initial
 // time, the system IPL, the service-call vectors and the stack totals. All of
 // it defines symbols; the tables that reserve ROM follow in sys_rom_tables.cpp.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +30,7 @@ constexpr const char* version_rule = "; +------------------------------------+\n
 Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
 
 // ";\n" + rule, title, rule + ";\n"
-void box(std::FILE* f, const char* title) {
+void box(OutputFile& f, const char* title) {
     out(f, ";\n%s%s%s;\n", rule, title, rule);
 }
 
@@ -41,7 +42,7 @@ Word to_word(double d) {
     return static_cast<Word>(d);
 }
 
-void write_head(std::FILE* f) {
+void write_head(OutputFile& f) {
     out(f, "\t.LIST\tOFF\n");
     out(f, "%s", stars);
     out(f, ";\t%s\n", notice_line_1);
@@ -52,18 +53,16 @@ void write_head(std::FILE* f) {
     out(f, "%s\n", stars);
 }
 
-void write_version(std::FILE* f) {
-    FilePtr in;
-    if (!find_file("version", target::library_variable, &in)) {
-        print_message("search path : %s \n", target::library_variable);
-        emit_error(134, 1, 0);
-    }
-    char line[256];
-    if (!std::fgets(line, sizeof line, in.get())) return;  // an empty file has no block
+void write_version(OutputFile& f) {
+    // The first line, as far as 255 characters of it.
+    const std::string text = read_version_file();
+    if (text.empty()) return;  // an empty file has no block
+    const std::size_t end = text.find('\n');
+    const std::string line = text.substr(0, std::min(end == std::string::npos ? text.size() : end + 1, std::size_t{255}));
     // Digits and comment come from the text after the first ">"; a line
     // without one lends its whole text to both.
-    const char* mark = std::strchr(line, '>');
-    const char* comment = mark ? mark + 1 : line;
+    const char* mark = std::strchr(line.c_str(), '>');
+    const char* comment = mark ? mark + 1 : line.c_str();
     std::string digits;
     for (const char* p = comment; *p; ++p)
         if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
@@ -76,7 +75,7 @@ void write_version(std::FILE* f) {
     out(f, "qx_version\t.EQU\t%sH\t;%s\n", digits.c_str(), comment);
 }
 
-void write_declarations(std::FILE* f) {
+void write_declarations(OutputFile& f) {
     static constexpr const char* lines[] = {
         "\t.GLB\t__NUM_PRI, __NUM_TSK, __NUM_STK, __COM_STK, __NUM_FLG\n",
         "\t.GLB\t__NUM_FLGB, __NUM_SEM, __NUM_SEMB, __NUM_DTQ, __NUM_DTQB\n",
@@ -119,7 +118,7 @@ Word largest_mailbox_pri() {
     return largest;
 }
 
-void write_counts(std::FILE* f) {
+void write_counts(OutputFile& f) {
     box(f, "; |       Define Number of Objects       |\n");
     const Word message_pri = model.system.values[sysf::message_pri];
     const Word mbx_pri = largest_mailbox_pri();
@@ -149,7 +148,7 @@ void write_counts(std::FILE* f) {
     out(f, "__NUM_ALH\t.EQU\t\t%ld\n", s32(capacity(Kind::alarm_hand)));
 }
 
-void write_id_names(std::FILE* f) {
+void write_id_names(OutputFile& f) {
     box(f, "; |         Define Number of ID          |\n");
     static constexpr Kind kinds[] = {
         Kind::task, Kind::flag, Kind::semaphore, Kind::dataqueue, Kind::vdataqueue,
@@ -159,7 +158,7 @@ void write_id_names(std::FILE* f) {
         for (const ObjectDef* o : model.kind(k).list) out(f, "\t.GLB\t%s\n", txt(field(o, name_field(k))));
 }
 
-void write_tick(std::FILE* f) {
+void write_tick(OutputFile& f) {
     const auto& sys = model.system.values;
     out(f, "%s; |       Define Timetick Parameters     |\n%s", rule, rule);
     out(f, "\t.GLB\t__TIC_DENO,__TIC_NUME\n");
@@ -170,7 +169,7 @@ void write_tick(std::FILE* f) {
     out(f, "__UNIT_TIME\t.EQU\t%s\n", "__TIC_NUME");
 }
 
-void write_module_info(std::FILE* f) {
+void write_module_info(OutputFile& f) {
     box(f, "; |         Module Infomations           |\n");
     out(f, "\t.GLB\tUSE_SYSTEM_TIME\n");
     out(f, "\t.GLB\tUSE_TIMER\n");
@@ -198,7 +197,7 @@ void write_module_info(std::FILE* f) {
     out(f, ".endif\n");
 }
 
-void write_queue_bases(std::FILE* f) {
+void write_queue_bases(OutputFile& f) {
     box(f, "; |     Output Data About Que Access     |\n");
     out(f, "__flgQ_base\t\t.EQU\t__NUM_PRI\n");
     out(f, "__semQ_base\t\t.EQU\t__flgQ_base+__NUM_FLG\n");
@@ -217,7 +216,7 @@ void write_queue_bases(std::FILE* f) {
     out(f, "\t.GLB\t__NUM_VDTQ\n\n");
 }
 
-void write_reload_count(std::FILE* f) {
+void write_reload_count(OutputFile& f) {
     const ReloadCount r = reload_count(model.system.values[sysf::tic_nume], model.clock.values[clkf::mpu_clock]);
     if (r.inexact) emit_warning(13, 0);
     if (r.divisor == 1) out(f, "stmr_mod_val\t.EQU\t\t00H\n");
@@ -227,7 +226,7 @@ void write_reload_count(std::FILE* f) {
     out(f, "stmr_cnt\t\t.EQU\t\t%lu\n;\n", u32(r.count - 1));
 }
 
-void write_system_timer(std::FILE* f) {
+void write_system_timer(OutputFile& f) {
     const auto& clk = model.clock.values;
     const Word timer = clk[clkf::timer];
     out(f, "%s; |         Define System Timer          |\n%s;\n", rule, rule);
@@ -248,7 +247,7 @@ void write_system_timer(std::FILE* f) {
     write_reload_count(f);
 }
 
-void write_system(std::FILE* f) {
+void write_system(OutputFile& f) {
     const auto& sys = model.system.values;
     out(f, "%s; |     Initial count of System clock    |\n%s;\n", rule, rule);
     out(f, "__D_Sys_TIME_H\t.EQU\t\t0%XH\n", static_cast<unsigned>(model.initial_time[0]));
@@ -324,8 +323,7 @@ ReloadCount reload_count(Word tic_nume, Word mpu_clock) {
 }
 
 void write_sys_rom() {
-    FilePtr file = create_output(output_name);
-    std::FILE* f = file.get();
+    OutputFile f(output_name);
     write_head(f);
     write_version(f);
     count_stacks();
@@ -338,6 +336,7 @@ void write_sys_rom() {
     write_system_timer(f);
     write_system(f);
     write_object_tables(f);
+    f.commit();
 }
 
 }  // namespace ruz

@@ -1,8 +1,7 @@
 // sys_rom.inc internals: the system timer's reload count, the task stack walk and the writer of the object tables. write_sys_rom() itself
 // is declared in generators.h.
 #pragma once
-#include <cstdio>
-
+#include "driver/output_file.h"
 #include "model/model.h"
 
 namespace ruz {
@@ -22,6 +21,6 @@ ReloadCount reload_count(Word tic_nume, Word mpu_clock);
 ObjectDef* stack_owner(ObjectDef* task);
 
 // The second half of sys_rom.inc: ROM section and per-object tables.
-void write_object_tables(std::FILE* f);
+void write_object_tables(OutputFile& f);
 
 }  // namespace ruz

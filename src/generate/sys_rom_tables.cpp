@@ -37,22 +37,22 @@ void pad(Kind k, Filler filler) {
 }
 
 // Section openings of the object kinds: A has a ";" line before the rule.
-void open_a(std::FILE* f, const char* title) { out(f, "\n;\n%s%s%s", rule, title, rule); }
-void open_b(std::FILE* f, const char* title) { out(f, "\n%s%s%s", rule, title, rule); }
+void open_a(OutputFile& f, const char* title) { out(f, "\n;\n%s%s%s", rule, title, rule); }
+void open_b(OutputFile& f, const char* title) { out(f, "\n%s%s%s", rule, title, rule); }
 
 // One of the attribute tables guarded by ".IF __NUM_xxx".
 template <class Entry>
-void attribute_table(std::FILE* f, Kind k, const char* comment, const char* label, const char* condition,
+void attribute_table(OutputFile& f, Kind k, const char* comment, const char* label, const char* condition,
                      Entry entry) {
     out(f, "%s", comment);
     out(f, "%s", label);
     out(f, "%s", condition);
     for (const ObjectDef* o : list(k)) entry(o);
-    pad(k, [f] { out(f, "\t.BYTE\t0\n"); });
+    pad(k, [&f] { out(f, "\t.BYTE\t0\n"); });
     out(f, ".ENDIF\n");
 }
 
-void write_attributes(std::FILE* f) {
+void write_attributes(OutputFile& f) {
     out(f, "\t\t.SECTION\tQX_ROM, ROMDATA, ALIGN\n;\n");
     out(f, "%s; |       Task Queue Data Area           |\n%s;\n", rule, rule);
     out(f, "__flgATR_base\t\t.EQU\t\t__NUM_TSK\n");
@@ -71,10 +71,10 @@ void write_attributes(std::FILE* f) {
         if (field(t, taskf::initial_start) == 1) out(f, "\t.BYTE\t(TA_ACT)\n");
         else out(f, "\t.BYTE\t(0)\n");
     }
-    pad(Kind::task, [f] { out(f, "\t.BYTE\t0\n"); });
+    pad(Kind::task, [&f] { out(f, "\t.BYTE\t0\n"); });
 
     attribute_table(f, Kind::flag, "\n;---------- Eventflag Attribute -----------------\n", "__D_FCB_ATR:\n",
-                    ".IF\t__NUM_FLG\n", [f](const ObjectDef* o) {
+                    ".IF\t__NUM_FLG\n", [&f](const ObjectDef* o) {
                         if (field(o, flagf::wait_multi) == 1)
                             out(f, "\t%s\t(TA_WMUL+%s", ".BYTE", txt(field(o, flagf::wait_queue)));
                         else
@@ -82,33 +82,33 @@ void write_attributes(std::FILE* f) {
                         out(f, "%s\n", field(o, flagf::clear_attribute) != 0 ? "+TA_CLR)" : ")");
                     });
     attribute_table(f, Kind::semaphore, "\n;---------- Semaphore Attribute -----------------\n", "__D_SCB_ATR:\n",
-                    ".IF\t__NUM_SEM\n", [f](const ObjectDef* o) {
+                    ".IF\t__NUM_SEM\n", [&f](const ObjectDef* o) {
                         out(f, "\t%s\t(%s)\n", ".BYTE", txt(field(o, semf::wait_queue)));
                     });
     attribute_table(f, Kind::dataqueue, "\n;---------- Dataqueue Attribute -----------------\n", "__D_DCB_ATR:\n",
-                    ".IF\t__NUM_DTQ\n", [f](const ObjectDef* o) {
+                    ".IF\t__NUM_DTQ\n", [&f](const ObjectDef* o) {
                         out(f, "\t%s\t(%s)\n", ".BYTE", txt(field(o, dtqf::wait_queue)));
                     });
     // The receiving side of a dataqueue always queues in FIFO order.
     attribute_table(f, Kind::dataqueue, "\n;---------- Dataqueue Attribute(Dummy) ----------\n",
                     "__D_DCB_ATRDAM:\n", ".IF\t__NUM_DTQ\n",
-                    [f](const ObjectDef*) { out(f, "\t%s\t(%s)\n", ".BYTE", "TA_TFIFO"); });
+                    [&f](const ObjectDef*) { out(f, "\t%s\t(%s)\n", ".BYTE", "TA_TFIFO"); });
     attribute_table(f, Kind::mailbox, "\n;---------- Mailbox Attribute -------------------\n", "__D_MCB_ATR:\n",
-                    ".IF\t__NUM_MBX\n", [f](const ObjectDef* o) {
+                    ".IF\t__NUM_MBX\n", [&f](const ObjectDef* o) {
                         out(f, "\t%s\t(%s+%s)\n", ".BYTE", txt(field(o, mbxf::wait_queue)),
                             txt(field(o, mbxf::message_queue)));
                     });
     attribute_table(f, Kind::memorypool, "\n;---------- Fixed Memorypool Attribute ----------\n", "__D_PCB_ATR:\n",
-                    ".IF\t__NUM_MPF\n", [f](const ObjectDef* o) {
+                    ".IF\t__NUM_MPF\n", [&f](const ObjectDef* o) {
                         out(f, "\t%s\t(%s)\n", ".BYTE", txt(field(o, mpff::wait_queue)));
                     });
     attribute_table(f, Kind::vdataqueue, "\n;---------- short Dataqueue Attribute -----------------\n",
-                    "__D_VDCB_ATR:\n", ".IF\t__NUM_VDTQ\n", [f](const ObjectDef* o) {
+                    "__D_VDCB_ATR:\n", ".IF\t__NUM_VDTQ\n", [&f](const ObjectDef* o) {
                         out(f, "\t%s\t(%s)\n", ".BYTE", txt(field(o, dtqf::wait_queue)));
                     });
     attribute_table(f, Kind::vdataqueue, "\n;---------- short Dataqueue Attribute(Dummy) ----------\n",
                     "__D_VDCB_ATRDAM:\n", ".IF\t__NUM_VDTQ\n",
-                    [f](const ObjectDef*) { out(f, "\t%s\t(%s)\n", ".BYTE", "TA_TFIFO"); });
+                    [&f](const ObjectDef*) { out(f, "\t%s\t(%s)\n", ".BYTE", "TA_TFIFO"); });
 }
 
 // 1-based position of a task in the task list (0 if it is not there).
@@ -118,7 +118,7 @@ long list_position(const ObjectDef* task) {
     return it == tasks.end() ? 0 : static_cast<long>(it - tasks.begin()) + 1;
 }
 
-void write_tasks(std::FILE* f) {
+void write_tasks(OutputFile& f) {
     const auto& tasks = list(Kind::task);
     out(f, ";\n%s; |                 Task                 |\n%s;\n", rule, rule);
 
@@ -126,12 +126,12 @@ void write_tasks(std::FILE* f) {
     for (const ObjectDef* t : tasks) out(f, "\t\t.GLB\t\t%s\n", entry_name(field(t, taskf::entry_address)));
     out(f, "__D_TCB_ENT:\n");
     for (const ObjectDef* t : tasks) out(f, "\t\t%s\t\t%s\n", ".LWORD", txt(field(t, taskf::entry_address)));
-    pad(Kind::task, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(Kind::task, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
 
     out(f, ";\n;\t[Initial Priority of tasks]\n");
     out(f, "__D_TCB_PRI:\n");
     for (const ObjectDef* t : tasks) out(f, "\t\t.BYTE\t\t%ld\n", s32(field(t, taskf::priority)));
-    pad(Kind::task, [f] { out(f, "\t\t.BYTE\t\t0\n"); });
+    pad(Kind::task, [&f] { out(f, "\t\t.BYTE\t\t0\n"); });
 
     // The stack grows downwards: a task starts at the top of its owner's
     // area. sys_ram.inc labels one area per task by list position, so the
@@ -145,7 +145,7 @@ void write_tasks(std::FILE* f) {
         out(f, "\t\t%s\t\t__STK_TASK%d+0%lXH\n", ".LWORD", static_cast<int>(list_position(owner)),
             u32(field(owner, taskf::stack_size)));
     }
-    pad(Kind::task, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(Kind::task, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
 
     // Every owner has its number now; a sharing task takes its owner's.
     out(f, ";\n\n;\t[Number of Common Stack]\n");
@@ -155,7 +155,7 @@ void write_tasks(std::FILE* f) {
         t->fields[taskf::stack_number] = number;
         out(f, "\t\t.BYTE\t\t%ld\n", s32(number - 1));
     }
-    pad(Kind::task, [f] { out(f, "\t\t.BYTE\t\t0\n"); });
+    pad(Kind::task, [&f] { out(f, "\t\t.BYTE\t\t0\n"); });
 
     out(f, ";\n;\t[Task Context Register]\n");
     out(f, "__D_TCB_CTX:\n");
@@ -163,7 +163,7 @@ void write_tasks(std::FILE* f) {
         out(f, "\t\t.BYTE\t\t0%lXH\n", u32(field(t, taskf::context)));
         out(f, "\t\t.BYTE\t\t%d\n", static_cast<int>(target::context_save_size(field(t, taskf::context))));
     }
-    pad(Kind::task, [f] {
+    pad(Kind::task, [&f] {
         out(f, "\t\t.BYTE\t\t0\n");
         out(f, "\t\t.BYTE\t\t0\n");
     });
@@ -173,14 +173,14 @@ void write_tasks(std::FILE* f) {
         out(f, "\t\t.BYTE\t\t0%XH\n", 4u);
         out(f, "\t\t.BYTE\t\t0%XH\n", 8u);
     }
-    pad(Kind::task, [f] {
+    pad(Kind::task, [&f] {
         out(f, "\t\t.BYTE\t\t0\n");
         out(f, "\t\t.BYTE\t\t0\n");
     });
 
     out(f, "\n__D_TCB_EXF:\n");
     for (const ObjectDef* t : tasks) out(f, "\t\t%s\t\t0%lXH\n", ".LWORD", u32(field(t, taskf::exinf)));
-    pad(Kind::task, [f] { out(f, "\t\t.LWORD\t\t0\n"); });
+    pad(Kind::task, [&f] { out(f, "\t\t.LWORD\t\t0\n"); });
 
     out(f, "\n");
     for (std::size_t p = 1; p <= tasks.size(); ++p) out(f, "\t\t%s\t\t__STKSZ_TASK%d \n", ".GLB", static_cast<int>(p));
@@ -196,7 +196,7 @@ void write_tasks(std::FILE* f) {
 
 // Dataqueue sizes, their total and their places in one common buffer: 4
 // bytes per entry for a dataqueue, 2 for a short dataqueue.
-void write_queue_sizes(std::FILE* f, Kind k) {
+void write_queue_sizes(OutputFile& f, Kind k) {
     const bool is_short = k == Kind::vdataqueue;
     if (is_short) out(f, ";\n;\t[Short Dataqueue Size]\n__D_VDCB_cnt:\n");
     else out(f, ";\n;\t[Dataqueue Size]\n__D_DCB_cnt:\n");
@@ -205,7 +205,7 @@ void write_queue_sizes(std::FILE* f, Kind k) {
         out(f, "\t\t.WORD\t\t0%lXH\n", u32(field(q, dtqf::buffer_size)));
         total += field(q, dtqf::buffer_size);
     }
-    pad(k, [f] { out(f, "\t\t%s\t\t0\n", ".WORD"); });
+    pad(k, [&f] { out(f, "\t\t%s\t\t0\n", ".WORD"); });
 
     if (is_short) {
         out(f, ";\n;\t[Size of All short Dataqueue]\n");
@@ -233,25 +233,25 @@ void write_queue_sizes(std::FILE* f, Kind k) {
         first = false;
         before += field(q, dtqf::buffer_size);
     }
-    pad(k, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(k, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
 }
 
-void write_semaphores_to_mailboxes(std::FILE* f) {
+void write_semaphores_to_mailboxes(OutputFile& f) {
     open_a(f, "; |              Semaphore               |\n");
     out(f, ";\n;\t[Semaphore Initial Count]\n");
     out(f, "__D_SCB_CNT:\n");
     for (const ObjectDef* s : list(Kind::semaphore)) out(f, "\t\t.WORD\t\t%ld\n", s32(field(s, semf::initial_count)));
-    pad(Kind::semaphore, [f] { out(f, "\t\t.WORD\t\t0\n"); });
+    pad(Kind::semaphore, [&f] { out(f, "\t\t.WORD\t\t0\n"); });
     out(f, "__D_SCB_MAX:\n");
     for (const ObjectDef* s : list(Kind::semaphore)) out(f, "\t\t%s\t\t%ld\n", ".WORD", s32(field(s, semf::max_count)));
-    pad(Kind::semaphore, [f] { out(f, "\t\t.WORD\t\t0\n"); });
+    pad(Kind::semaphore, [&f] { out(f, "\t\t.WORD\t\t0\n"); });
 
     open_b(f, "; |              Eventflag               |\n");
     out(f, ";\n;\t[Eventflag Initial Pattern]\n");
     out(f, "__D_FCB_PTN:\n");
     for (const ObjectDef* g : list(Kind::flag))
         out(f, "\t\t%s\t\t0%04XH\n", ".WORD", static_cast<unsigned>(field(g, flagf::initial_pattern)));
-    pad(Kind::flag, [f] { out(f, "\t\t.WORD\t\t0\n"); });
+    pad(Kind::flag, [&f] { out(f, "\t\t.WORD\t\t0\n"); });
 
     open_b(f, "; |                Dataqueue             |\n");
     write_queue_sizes(f, Kind::dataqueue);
@@ -263,24 +263,24 @@ void write_semaphores_to_mailboxes(std::FILE* f) {
     out(f, ";\n;\t[Message priority]\n");
     out(f, "__D_MCB_PRI:\n");
     for (const ObjectDef* m : list(Kind::mailbox)) out(f, "\t\t%s\t\t%ld\n", ".BYTE", s32(field(m, mbxf::max_pri)));
-    pad(Kind::mailbox, [f] { out(f, "\t\t.BYTE\t\t0\n"); });
+    pad(Kind::mailbox, [&f] { out(f, "\t\t.BYTE\t\t0\n"); });
 }
 
-void write_pools(std::FILE* f) {
+void write_pools(OutputFile& f) {
     open_b(f, "; |             Fixed Memorypool         |\n");
     out(f, "\n;\t[ Number of Memory Block ]\n");
     out(f, "__D_PCB_CNT:\n");
     for (const ObjectDef* p : list(Kind::memorypool))
         out(f, "\t\t.WORD\t0%XH\n", static_cast<unsigned>(field(p, mpff::num_block)));
-    pad(Kind::memorypool, [f] { out(f, "\t\t.WORD\t0\n"); });
+    pad(Kind::memorypool, [&f] { out(f, "\t\t.WORD\t0\n"); });
     out(f, "\n;\t[ Size of Memory Block ]\n");
     out(f, "__D_PCB_SIZE:\n");
     for (const ObjectDef* p : list(Kind::memorypool)) out(f, "\t\t.WORD\t%ld\n", s32(field(p, mpff::siz_block)));
-    pad(Kind::memorypool, [f] { out(f, "\t\t.WORD\t0\n"); });
+    pad(Kind::memorypool, [&f] { out(f, "\t\t.WORD\t0\n"); });
     out(f, "\n;\t[ Memory Block Address ]\n");
     out(f, "__D_PCB_ADR:\n");
     for (const ObjectDef* p : list(Kind::memorypool)) out(f, "\t\t%s\t_FPOOL_%s\n", ".LWORD", txt(field(p, mpff::name)));
-    pad(Kind::memorypool, [f] { out(f, "\t\t%s\t0\n", ".LWORD"); });
+    pad(Kind::memorypool, [&f] { out(f, "\t\t%s\t0\n", ".LWORD"); });
 
     open_b(f, "; |         Variable Memorypool          |\n");
     out(f, "\t.GLB\t__ADR_QX_HEAP\n");
@@ -288,45 +288,45 @@ void write_pools(std::FILE* f) {
     out(f, "__D_VCB_HEAPSIZE:\n");
     for (const ObjectDef* p : list(Kind::variable_memorypool))
         out(f, "\t\t%s\t\t0%lXH\n", ".LWORD", u32(field(p, mplf::heap_size)));
-    pad(Kind::variable_memorypool, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(Kind::variable_memorypool, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
     out(f, "\n;\t[ Maximum Memory Size ]\n");
     out(f, "__D_VCB_MAXSIZE:\n");
     for (const ObjectDef* p : list(Kind::variable_memorypool))
         out(f, "\t\t%s\t\t0%lXH\n", ".WORD", u32(field(p, mplf::max_memsize)));
-    pad(Kind::variable_memorypool, [f] { out(f, "\t\t%s\t\t0\n", ".WORD"); });
+    pad(Kind::variable_memorypool, [&f] { out(f, "\t\t%s\t\t0\n", ".WORD"); });
     out(f, "\n;\t[ Memorypool Base Address ]\n");
     out(f, "__D_VCB_ADR:\n");
     for (const ObjectDef* p : list(Kind::variable_memorypool))
         out(f, "\t\t%s\t_VPOOL_%s\n", ".LWORD", txt(field(p, mplf::name)));
-    pad(Kind::variable_memorypool, [f] { out(f, "\t\t%s\t0\n", ".LWORD"); });
+    pad(Kind::variable_memorypool, [&f] { out(f, "\t\t%s\t0\n", ".LWORD"); });
 }
 
-void write_handlers(std::FILE* f) {
+void write_handlers(OutputFile& f) {
     const auto& cyclic = list(Kind::cyclic_hand);
     open_a(f, "; |             Cyclic Handlar           |\n");
     out(f, ";\n;\t[Cyclic Handlar Entry Address]\n");
     for (const ObjectDef* c : cyclic) out(f, "\t\t.GLB\t\t%s\n", entry_name(field(c, cyhf::entry_address)));
     out(f, "__D_CHCB_ENT:\n");
     for (const ObjectDef* c : cyclic) out(f, "\t\t%s\t\t%s\n", ".LWORD", txt(field(c, cyhf::entry_address)));
-    pad(Kind::cyclic_hand, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(Kind::cyclic_hand, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
     out(f, ";\n;\t[Cyclic Interval Time]\n");
     out(f, "__D_CHCB_CNT:\n");
     for (const ObjectDef* c : cyclic) out(f, "\t\t.LWORD \t\t%ld\n", s32(field(c, cyhf::interval_counter)));
-    pad(Kind::cyclic_hand, [f] { out(f, "\t\t.LWORD\t\t0\n"); });
+    pad(Kind::cyclic_hand, [&f] { out(f, "\t\t.LWORD\t\t0\n"); });
     out(f, ";\n;\t[Cyclic Handler Attribute]\n");
     out(f, "__D_CHCB_ATR:\n");
     for (const ObjectDef* c : cyclic)
         out(f, "\t\t%s\t\t( %s | %s )\n", ".BYTE", field(c, cyhf::start) == 1 ? "TA_STA" : "0",
             field(c, cyhf::phsatr) == 1 ? "TA_PHS" : "0");
-    pad(Kind::cyclic_hand, [f] { out(f, "\t\t.BYTE\t\t0\n"); });
+    pad(Kind::cyclic_hand, [&f] { out(f, "\t\t.BYTE\t\t0\n"); });
     out(f, ";\n;\t[Cyclic Handler PHS]\n");
     out(f, "__D_CHCB_PHS:\n");
     for (const ObjectDef* c : cyclic) out(f, "\t\t%s\t\t%ld\n", ".LWORD", s32(field(c, cyhf::phs_counter)));
-    pad(Kind::cyclic_hand, [f] { out(f, "\t\t.LWORD\t\t0\n"); });
+    pad(Kind::cyclic_hand, [&f] { out(f, "\t\t.LWORD\t\t0\n"); });
     out(f, ";\n;\t[Cyclic Handler Exinfo]\n");
     out(f, "__D_CHCB_EXF:\n");
     for (const ObjectDef* c : cyclic) out(f, "\t\t%s\t\t0%lXH\n", ".LWORD", u32(field(c, cyhf::exinf)));
-    pad(Kind::cyclic_hand, [f] { out(f, "\t\t.LWORD\t\t0\n"); });
+    pad(Kind::cyclic_hand, [&f] { out(f, "\t\t.LWORD\t\t0\n"); });
 
     const auto& alarm = list(Kind::alarm_hand);
     open_a(f, "; |              Alarm Handlar           |\n");
@@ -334,11 +334,11 @@ void write_handlers(std::FILE* f) {
     for (const ObjectDef* a : alarm) out(f, "\t\t.GLB\t\t%s\n", entry_name(field(a, alhf::entry_address)));
     out(f, "__D_AHCB_ENT:\n");
     for (const ObjectDef* a : alarm) out(f, "\t\t%s\t\t%s\n", ".LWORD", txt(field(a, alhf::entry_address)));
-    pad(Kind::alarm_hand, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(Kind::alarm_hand, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
     out(f, ";\n;\t[Alarm Handler Exinfo]\n");
     out(f, "__D_AHCB_EXF:\n");
     for (const ObjectDef* a : alarm) out(f, "\t\t%s\t\t0%lXH\n", ".LWORD", u32(field(a, alhf::exinf)));
-    pad(Kind::alarm_hand, [f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
+    pad(Kind::alarm_hand, [&f] { out(f, "\t\t%s\t\t0\n", ".LWORD"); });
 }
 
 }  // namespace
@@ -360,7 +360,7 @@ ObjectDef* stack_owner(ObjectDef* task) {
     return current;
 }
 
-void write_object_tables(std::FILE* f) {
+void write_object_tables(OutputFile& f) {
     write_attributes(f);
     write_tasks(f);
     write_semaphores_to_mailboxes(f);

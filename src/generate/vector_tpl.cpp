@@ -23,7 +23,7 @@ bool is(const VectorDef& v, const char* name) { return text_is(v.entry_address, 
 
 bool task_pause() { return model.system.values[sysf::task_pause] == 1; }
 
-void write_variable_declarations(std::FILE* f) {
+void write_variable_declarations(OutputFile& f) {
     for (Word n = variable_vectors.first; n <= variable_vectors.last; ++n) {
         VectorDef& v = model.vectors[n];
         if (v.os_int == 1) {
@@ -44,7 +44,7 @@ void write_variable_declarations(std::FILE* f) {
     }
 }
 
-void write_fixed_declarations(std::FILE* f) {
+void write_fixed_declarations(OutputFile& f) {
     for (Word n = fixed_vectors.first; n <= fixed_vectors.last; ++n) {
         VectorDef& v = model.vectors[n];
         const int number = static_cast<int>(n);
@@ -65,7 +65,7 @@ void write_fixed_declarations(std::FILE* f) {
     }
 }
 
-void write_kernel_declarations(std::FILE* f) {
+void write_kernel_declarations(OutputFile& f) {
     out(f, "\t\t.GLB\t__SYSCALL0\n");
     out(f, "\t\t.GLB\t__SYSCALL1\n");
     out(f, "\t\t.GLB\t%s\n", dummy_handler);
@@ -77,7 +77,7 @@ void write_kernel_declarations(std::FILE* f) {
     out(f, "\t\t.GLB\t__sys_ext_tsk\n\n");
 }
 
-void write_variable_table(std::FILE* f) {
+void write_variable_table(OutputFile& f) {
     for (Word n = variable_vectors.first; n <= variable_vectors.last; ++n) {
         const char* symbol = txt(model.vectors[n].entry_address);
         for (const target::ServiceCall& call : target::service_calls) {
@@ -90,7 +90,7 @@ void write_variable_table(std::FILE* f) {
     }
 }
 
-void write_fixed_table(std::FILE* f) {
+void write_fixed_table(OutputFile& f) {
     Word end = model.vector_count < model.vectors.size() ? model.vector_count : model.vectors.size();
     for (Word n = fixed_vectors.first; n < end; ++n) {
         const VectorDef& v = model.vectors[n];
@@ -104,8 +104,7 @@ void write_fixed_table(std::FILE* f) {
 }  // namespace
 
 void write_vector_tpl() {
-    FilePtr file = create_output("vector.tpl");
-    std::FILE* f = file.get();
+    OutputFile f("vector.tpl");
 
     const VectorDef& match = model.vectors[task_pause_vector];
     if (task_pause() && !is(match, dummy_handler)) emit_error(183, 1, match.lines[vecf::entry_address]);
@@ -122,6 +121,7 @@ void write_vector_tpl() {
     out(f, "\n\n\t\t.SECTION\tFIX_INTERRUPT_VECTOR\n\n");
     write_fixed_table(f);
     out(f, "\n\t\t.END\n\n");
+    f.commit();
 }
 
 }  // namespace ruz

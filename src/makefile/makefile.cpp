@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <string>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "makefile/sources.h"
 #include "driver/diag.h"
 #include "driver/files.h"
+#include "driver/output_file.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -27,41 +23,22 @@ constexpr const char* rule_joiner = " \\\n\t";  // before each dependency
 constexpr const char* kernel_library = "qx950";
 constexpr const char* c_libraries = ",kc950lib,c950qx\n";
 constexpr const char* template_in_library = "makefile.dos";
-constexpr int first_temp_number = 1114;
-constexpr int temp_names = 10;
+
+// The new makefile is written under the first free name of mkmf1114 to
+// mkmf1123 beside it, forced onto the disk, and then renamed over the old one.
+OutputOptions makefile_output() {
+    OutputOptions o;
+    o.temp_prefix = "mkmf";
+    o.first_number = 1114;
+    o.numbers = 10;
+    o.report_temp_name = true;
+    o.durable = true;
+    return o;
+}
 
 // The template is read at most 511 characters at a time; the rest of a
 // longer line is handled as a line of its own.
 constexpr int line_buffer_size = 512;
-
-// The temporary file is written in blocks of this size. A larger block saves
-// few system calls but costs more fresh memory than those calls.
-constexpr std::size_t write_block = std::size_t{1} << 16;
-
-// The temporary file's name while it exists, for the interrupt handler.
-// Written only outside the handler; the handler reads it.
-char temp_name[32];
-volatile std::sig_atomic_t temp_recorded = 0;
-
-extern "C" void on_interrupt(int) {
-    if (temp_recorded) ::unlink(temp_name);
-    ::_exit(255);  // status -1 as the shell sees it
-}
-
-void record_temp(const char* name) {
-    std::snprintf(temp_name, sizeof temp_name, "%s", name);
-    temp_recorded = 1;
-}
-
-void forget_temp() { temp_recorded = 0; }
-
-void install_interrupt_handler() {
-    struct sigaction sa {};
-    sa.sa_handler = on_interrupt;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;
-    sigaction(SIGINT, &sa, nullptr);
-}
 
 // The length of the name without its extension: the extension is the text
 // from the last "." on, unless a "/" follows that ".".
@@ -80,40 +57,25 @@ bool continues(const char* line) {
     return n >= 2 && line[n - 2] == '\\' && line[n - 1] == '\n';
 }
 
-// Text on its way to a file, gathered into blocks of `write_block` bytes.
-struct BlockWriter {
-    std::unique_ptr<char[]> block{new char[write_block]};
-    std::size_t used = 0;
-    std::FILE* to = nullptr;
-
-    void put(const char* text, std::size_t n) {
-        if (n > write_block - used) {
-            flush();
-            if (n > write_block) {
-                if (to) std::fwrite(text, 1, n, to);
-                return;
-            }
-        }
-        std::memcpy(block.get() + used, text, n);
-        used += n;
-    }
-    void flush() {
-        if (to && used != 0) std::fwrite(block.get(), 1, used, to);
-        used = 0;
-    }
-};
-
 struct Rewriter {
     SourceSet& set;
-    std::FILE* in;
-    FilePtr tmp;
-    std::string tmp_name;
+    const std::string& in;  // the template
+    OutputFile& writer;     // the new makefile
+    std::size_t in_at = 0;
     bool startup_settled = false;
     char line[line_buffer_size] = {};
 
-    BlockWriter writer;  // into the temporary file
-
-    bool next_line() { return std::fgets(line, sizeof line, in) != nullptr; }
+    // The next line of the template, or as much of it as `line` holds.
+    bool next_line() {
+        if (in_at >= in.size()) return false;
+        std::size_t n = std::min(in.size() - in_at, sizeof line - 1);
+        if (const void* end = std::memchr(in.data() + in_at, '\n', n))
+            n = static_cast<std::size_t>(static_cast<const char*>(end) - (in.data() + in_at)) + 1;
+        std::memcpy(line, in.data() + in_at, n);
+        line[n] = '\0';
+        in_at += n;
+        return true;
+    }
     void put(const char* text, std::size_t n) { writer.put(text, n); }
     void put(const char* text) { put(text, std::strlen(text)); }
     void put(const std::string& text) { put(text.data(), text.size()); }
@@ -161,11 +123,8 @@ struct Rewriter {
         auto& src = set.sources;
         auto is = [](const char* n) { return [n](const SourceFile& s) { return same_name(s.name, n); }; };
         if (std::any_of(src.begin(), src.end(), is(wrong))) {
-            // The old makefile stays as it is; only the temporary file goes.
-            writer.used = 0;
-            tmp.reset();
-            ::unlink(tmp_name.c_str());
-            forget_temp();
+            // The old makefile stays as it is; the temporary file goes as
+            // the run ends.
             emit_error(170, 0, 0, wrong);
             end_run_if_errors();
         }
@@ -262,7 +221,6 @@ struct Rewriter {
             put(text.data(), text.size());
             put("\n", 1);
         }
-        writer.flush();
     }
 };
 
@@ -276,41 +234,33 @@ void write_makefile() {
     normalise_name(current_file_name);
     normalise_names(set);
 
+    // The template: the application's own makefile, else its Makefile, else
+    // the library's. A makefile that is there but cannot be read is an
+    // error: it must never be replaced by one made from another template.
     const char* output_name = "makefile";
-    FilePtr in = open_read("makefile");
-    if (!in) {
-        in = open_read("Makefile");
-        if (in) output_name = "Makefile";
+    std::string text;
+    std::optional<std::string> library_template;
+    int error = read_text_file("makefile", text);
+    if (no_such_file(error)) {
+        error = read_text_file("Makefile", text);
+        if (error == 0) output_name = "Makefile";
+        else if (!no_such_file(error)) emit_error(133, 1, 0, "Makefile");
+    } else if (error != 0) {
+        emit_error(133, 1, 0, "makefile");
     }
-    if (!in && !find_file(template_in_library, "LIB950", &in)) emit_error(133, 1, 0, template_in_library);
-
-    char name[32] = "";
-    std::FILE* tmp = nullptr;
-    for (int i = 0; i < temp_names && !tmp; ++i) {
-        std::snprintf(name, sizeof name, "mkmf%d", first_temp_number + i);
-        tmp = std::fopen(name, "wx");  // never clobber a file of the user's
+    if (error != 0) {
+        library_template = find_file(template_in_library, target::library_variable);
+        if (!library_template) emit_error(133, 1, 0, template_in_library);
     }
-    if (!tmp) emit_error(132, 1, 0, name);
-    record_temp(name);
-    install_interrupt_handler();
 
-    Rewriter rw{set, in.get(), FilePtr(tmp), name, false, {}, {}};
-    rw.writer.to = tmp;
+    OutputFile out(output_name, makefile_output());
+    if (library_template && read_text_file(*library_template, text) != 0)
+        emit_error(133, 1, 0, template_in_library);
+
+    Rewriter rw{set, text, out};
     rw.rewrite_template(without_extension(current_file_name));
     rw.write_dependencies();
-    rw.tmp.reset();
-    in.reset();
-
-    FilePtr text = open_read(name);
-    if (!text) emit_error(133, 1, 0, name);
-    int out = ::open(output_name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (out < 0) emit_error(132, 1, 0, output_name);
-    bool ok = copy_file_data(fileno(text.get()), out);
-    text.reset();
-    if (::close(out) != 0) ok = false;
-    if (!ok) emit_error(132, 1, 0, output_name);
-    ::unlink(name);
-    forget_temp();
+    out.commit();
 }
 
 }  // namespace ruz

@@ -227,15 +227,7 @@ void normalise_names(SourceSet& set) {
     for (ScanPath& p : set.index->paths) normalise_name(p.text);
 }
 
-void copy_text_file(const std::string& from, const std::string& to) {
-    FilePtr in = open_read(from);
-    if (!in) emit_error(133, 1, 0, from);
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (out < 0) emit_error(132, 1, 0, to);
-    bool ok = copy_file_data(fileno(in.get()), out);
-    if (::close(out) != 0) ok = false;
-    if (!ok) emit_error(132, 1, 0, to);
-}
+void copy_text_file(const std::string& from, const std::string& to) { copy_file(from, to); }
 
 void scan_c_includes(SourceSet& set, SourceFile& source, const std::string& path) {
     scan_source_file(set, source, path, c_language);

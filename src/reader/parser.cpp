@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "driver/diag.h"
+#include "driver/files.h"
 #include "reader/actions.h"
 #include "reader/reader.h"
 #include "reader/scanner.h"
@@ -334,8 +335,10 @@ void configuration() {
 
 }  // namespace
 
-int parse_file(std::FILE* in) {
-    scanner_open(in);
+int parse_file(std::FILE* in) { return parse_text(read_all(in)); }
+
+int parse_text(std::string text) {
+    scanner_open_text(std::move(text));
     have_lookahead = false;
     try {
         configuration();

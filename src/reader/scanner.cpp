@@ -120,8 +120,10 @@ std::optional<Token> scan_word() {
 
 }  // namespace
 
-void scanner_open(std::FILE* in) {
-    text = read_all(in);
+void scanner_open(std::FILE* in) { scanner_open_text(read_all(in)); }
+
+void scanner_open_text(std::string input) {
+    text = std::move(input);
     pos = last_pos = 0;
     ended = false;
 }

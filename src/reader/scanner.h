@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "model/model.h"
 #include "reader/keywords.h"
@@ -30,6 +31,7 @@ struct Token {
 // Makes `in` the input of next_token. The stream is read to its end at once;
 // tokens are taken from that text one at a time.
 void scanner_open(std::FILE* in);
+void scanner_open_text(std::string text);
 Token next_token();
 
 // The state carried from one file to the next: the definition keyword seen

@@ -24,12 +24,11 @@ TEST(FindFile, SearchesTheVariableOnlyAndInOrder) {
     EXPECT_FALSE(find_file("x.txt", "RUZ_TEST_DIRS"));
 
     ::setenv("RUZ_TEST_DIRS", (a + ";" + b + ";" + c).c_str(), 1);
-    FilePtr f;
-    auto p = find_file("x.txt", "RUZ_TEST_DIRS", &f);
+    std::string text;
+    auto p = find_file("x.txt", "RUZ_TEST_DIRS", &text);
     ASSERT_TRUE(p);
     EXPECT_EQ(*p, b + "/x.txt");
-    ASSERT_TRUE(f);
-    EXPECT_EQ(std::fgetc(f.get()), 'b');
+    EXPECT_EQ(text, "b");
 
     ::setenv("RUZ_TEST_DIRS", (a + ";;").c_str(), 1);
     EXPECT_FALSE(find_file("x.txt", "RUZ_TEST_DIRS"));

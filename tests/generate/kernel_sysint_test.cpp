@@ -205,13 +205,5 @@ TEST_F(SysintTest, VeryLongLineIsCopiedWhole) {
     EXPECT_EQ(body(output()), "#pragma QXCALL 40 " + tail + "\n#pragma QXCALL 40 x\n");
 }
 
-TEST_F(SysintTest, OutputThatCannotBeCreatedIsError132) {
-    write_file(lib / "kernel_sysint.h", "x\n");
-    // A non-empty directory of that name can be neither deleted nor opened.
-    write_file(work / "kernel_sysint.h" / "keep", "");
-    EXPECT_EQ(generate(), 132);
-    EXPECT_EQ(messages(), "ruz950 Error : can't write open <kernel_sysint.h>\n");
-}
-
 }  // namespace
 }  // namespace ruz

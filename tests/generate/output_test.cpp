@@ -1,11 +1,19 @@
-// Creating output files, the header blocks, name decoration, capacities and
-// the number notations of generated files.
+// Output files: writing whole or not at all, what a failure leaves, the
+// header blocks, the number notations, name decoration and capacities.
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
 
 #include "driver/diag.h"
 #include "driver/options.h"
+#include "driver/output_file.h"
 #include "driver/run.h"
 #include "generate/output.h"
+#include "memory_disk.h"
 #include "model/defaults.h"
 #include "model/model.h"
 #include "test_support.h"
@@ -15,6 +23,19 @@ namespace {
 
 using test::read_file;
 using test::ScratchDir;
+namespace fs = std::filesystem;
+
+// What `write` puts into a file, written through an OutputFile in memory.
+std::string written(const std::function<void(OutputFile&)>& write) {
+    test::MemoryDisk d;
+    test::UseDisk use(d);
+    {
+        OutputFile f("out.inc");
+        write(f);
+        f.commit();
+    }
+    return d.text("out.inc");
+}
 
 struct OutputTest : ::testing::Test {
     test::MessageCapture messages;
@@ -26,25 +47,196 @@ struct OutputTest : ::testing::Test {
     }
 };
 
-TEST_F(OutputTest, CreateOutputReplacesAnExistingFile) {
+// --- Writing whole or not at all, on the real file system ---
+
+TEST_F(OutputTest, FileHoldsExactlyWhatWasWritten) {
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
-    test::write_file(dir / "out.inc", "old contents that must go\n");
-    {
-        FilePtr f = create_output("out.inc");
-        ASSERT_TRUE(f);
-        out(f.get(), "new\n");
+    const std::string long_old(100000, 'x');
+    struct Case {
+        const char* what;
+        std::string old;
+        std::string text;
+    } cases[] = {
+        {"shorter than the old file", long_old, "new\n"},
+        {"as long as the old file", "abcd", "wxyz"},
+        {"longer than the old file and than the buffer", "ab", std::string(200000, 'n') + "\n"},
+        {"nothing written", long_old, ""},
+        {"no old file", "", "fresh\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "out.inc");
+        if (!c.old.empty()) test::write_file(dir / "out.inc", c.old);
+        {
+            OutputFile f("out.inc");
+            f.put(c.text.substr(0, 10));
+            f.put(c.text.substr(std::min<std::size_t>(10, c.text.size())));
+            f.commit();
+        }
+        EXPECT_EQ(c.text, read_file(dir / "out.inc"));
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
     }
-    EXPECT_EQ(read_file(dir / "out.inc"), "new\n");
     EXPECT_EQ(messages.text(), "");
 }
 
-TEST_F(OutputTest, CreateOutputFailureIsFatalError132) {
+TEST_F(OutputTest, NewFileFollowsTheMaskAndAReplacedOneKeepsItsPermissions) {
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
-    EXPECT_EQ(test::run_end_status([] { create_output("missing/out.inc"); }), 132);
-    EXPECT_EQ(messages.text(), "ruz950 Error : can't write open <missing/out.inc>\n");
+    const mode_t mask = ::umask(022);
+    {
+        OutputFile f("new.inc");
+        f.put("x");
+        f.commit();
+    }
+    test::write_file(dir / "old.inc", "old");
+    fs::permissions(dir / "old.inc", fs::perms(0750));
+    {
+        OutputFile f("old.inc");
+        f.put("y");
+        f.commit();
+    }
+    ::umask(mask);
+    EXPECT_EQ(fs::status(dir / "new.inc").permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(dir / "old.inc").permissions(), fs::perms(0750));
 }
+
+TEST_F(OutputTest, RunEndingHalfwayLeavesTheOldFileAndNoTemporaryFile) {
+    ScratchDir dir;
+    test::ScopedCwd in(dir.path);
+    test::write_file(dir / "out.inc", "old\n");
+    EXPECT_EQ(test::run_end_status([] {
+                  OutputFile f("out.inc");
+                  f.put(std::string(100000, 'p'));
+                  end_run(141);
+              }),
+              141);
+    EXPECT_EQ("old\n", read_file(dir / "out.inc"));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+}
+
+TEST_F(OutputTest, LinkStaysAndTheFileItLeadsToIsReplaced) {
+    ScratchDir dir;
+    test::ScopedCwd in(dir.path);
+    fs::create_directory(dir / "elsewhere");
+    test::write_file(dir / "elsewhere" / "target.inc", std::string(5000, 'x'));
+    fs::create_symlink("elsewhere/target.inc", dir / "middle.inc");
+    fs::create_symlink("middle.inc", dir / "out.inc");
+    {
+        OutputFile f("out.inc");
+        f.put("via two links\n");
+        f.commit();
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "out.inc"));
+    EXPECT_TRUE(fs::is_symlink(dir / "middle.inc"));
+    EXPECT_EQ("via two links\n", read_file(dir / "elsewhere" / "target.inc"));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(dir / "elsewhere"), fs::directory_iterator{}));
+    // A link to nothing yet gets its file.
+    fs::create_symlink("elsewhere/new.inc", dir / "dangling.inc");
+    {
+        OutputFile f("dangling.inc");
+        f.put("made\n");
+        f.commit();
+    }
+    EXPECT_EQ("made\n", read_file(dir / "elsewhere" / "new.inc"));
+}
+
+TEST_F(OutputTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
+    ScratchDir dir;
+    test::ScopedCwd in(dir.path);
+    test::write_file(dir / "out.inc.tmp1", "mine\n");
+    fs::create_directory(dir / "out.inc.tmp2");
+    {
+        OutputFile f("out.inc");
+        f.put("text\n");
+        f.commit();
+    }
+    EXPECT_EQ("text\n", read_file(dir / "out.inc"));
+    EXPECT_EQ("mine\n", read_file(dir / "out.inc.tmp1"));
+    EXPECT_TRUE(fs::is_directory(dir / "out.inc.tmp2"));
+    EXPECT_FALSE(fs::exists(dir / "out.inc.tmp3"));
+}
+
+TEST_F(OutputTest, DeviceIsWrittenInPlaceAndAFullOneIsError132) {
+    ScratchDir dir;
+    test::ScopedCwd in(dir.path);
+    fs::create_symlink("/dev/null", dir / "null.inc");
+    {
+        OutputFile f("null.inc");
+        f.put("gone\n");
+        f.commit();
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "null.inc"));
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    fs::create_symlink("/dev/full", dir / "full.inc");
+    EXPECT_EQ(test::run_end_status([] {
+                  OutputFile f("full.inc");
+                  f.put("no room\n");
+                  f.commit();
+              }),
+              132);
+    EXPECT_EQ(messages.text(), "ruz950 Error : can't write open <full.inc>\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "full.inc"));
+    EXPECT_EQ(2, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+}
+
+// --- What a failure in each generator leaves, on a file system in memory ---
+
+// The example run in memory; each generated file stands there beforehand
+// with an old text. A failure while one generator writes its file ends the
+// run with error 132 naming it; that file keeps its old text, the files
+// written before it are complete and new, the later ones keep their old text,
+// and no temporary file is left.
+TEST(GeneratorOutput, EveryFailureIsError132AndLeavesEachFileOldOrNew) {
+    const std::vector<std::string> files = test::generated_files;
+    const fs::path golden = test::source_dir() / "tests/golden/example";
+    struct Failure {
+        const char* what;
+        const char* operation;  // the first such operation on the file fails
+    } failures[] = {
+        {"a directory of that name", nullptr}, {"the first write", "write"}, {"closing", "close"},
+        {"the rename", "rename"},             {"creating", "create"},      {"keeping the permissions", "set_mode"},
+    };
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        for (const Failure& f : failures) {
+            const std::string& name = files[at];
+            SCOPED_TRACE(name + ": " + f.what);
+            test::MemoryDisk d;
+            test::add_example(d);
+            for (const std::string& g : files) d.add_file("/work/" + g, "old " + g + "\n");
+            int fail_at = 0;
+            if (f.operation) {
+                // The operation's position, from a run that fails nothing.
+                test::MemoryDisk probe = d;
+                test::FaultyDisk counting(probe);
+                std::string ignored;
+                ASSERT_EQ(0, test::run_on(counting, {"sample"}, ignored));
+                const std::string wanted = std::string(f.operation) + " " + name + ".tmp1";
+                for (std::size_t i = 0; i < counting.log().size() && fail_at == 0; ++i)
+                    if (counting.log()[i] == wanted) fail_at = static_cast<int>(i) + 1;
+                ASSERT_NE(fail_at, 0) << wanted;
+            } else {
+                d.remove("/work/" + name);
+                d.add_directory("/work/" + name);
+            }
+            test::FaultyDisk faulty(d, fail_at, ENOSPC);
+            std::string messages;
+            EXPECT_EQ(132, test::run_on(faulty, {"sample"}, messages));
+            EXPECT_EQ(messages.substr(messages.rfind("ruz950 Error")), "ruz950 Error : can't write open <" + name + ">\n");
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                if (i == at && !f.operation) continue;
+                const std::string expected = i < at ? read_file(golden / files[i]) : "old " + files[i] + "\n";
+                EXPECT_TRUE(d.text("/work/" + files[i]) == expected) << files[i];
+            }
+            std::vector<std::string> names = files;
+            names.push_back("sample.cfg");
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(d.names_in("/work"), names);
+        }
+    }
+}
+
+// --- Header blocks ---
 
 TEST_F(OutputTest, HeaderBlocks) {
     struct Case {
@@ -77,20 +269,85 @@ TEST_F(OutputTest, HeaderBlocks) {
     };
     for (const Case& c : cases) {
         options.banner_enabled = c.verbose;
-        test::MemoryFile m;
-        if (c.form == 2) write_c_header(m.stream());
-        else write_asm_header(m.stream(), c.form == 1);
-        EXPECT_EQ(m.text(), c.expected) << "verbose " << c.verbose << " form " << c.form;
+        const std::string text = written([&](OutputFile& f) {
+            if (c.form == 2) write_c_header(f);
+            else write_asm_header(f, c.form == 1);
+        });
+        EXPECT_EQ(text, c.expected) << "verbose " << c.verbose << " form " << c.form;
     }
 }
 
 TEST_F(OutputTest, HeaderDateAndTimeHaveNoLeadingZeros) {
     config_timestamp = {99, 11, 31, 23, 59, 0};
-    test::MemoryFile m;
-    write_asm_header(m.stream(), false);
-    EXPECT_NE(m.text().find("; Configuration Date : 1999 12/31\n; Configuration Time : 23:59:0\n"),
-              std::string::npos);
+    const std::string text = written([](OutputFile& f) { write_asm_header(f, false); });
+    EXPECT_NE(text.find("; Configuration Date : 1999 12/31\n; Configuration Time : 23:59:0\n"), std::string::npos);
 }
+
+// --- Number notations ---
+
+TEST_F(OutputTest, NumberNotations) {
+    const Word minus1 = static_cast<Word>(-1);
+    const std::string text = written([&](OutputFile& f) {
+        out(f, "0%lXH|", u32(255));
+        out(f, "0%lXH|", u32(0));
+        out(f, "0%lXH|", u32(minus1));
+        out(f, "0%XH|", static_cast<unsigned>(255));
+        out(f, "0%lxH|", u32(255));
+        out(f, "0%lxH|", u32(minus1));
+        out(f, "0%04XH|", static_cast<unsigned>(5));
+        out(f, "0%04XH|", static_cast<unsigned>(0x12345));
+        out(f, "%ld|", s32(minus1));
+        out(f, "%d|", static_cast<int>(s32(minus1)));
+        out(f, "%ld|", s32(0x7FFFFFFF));
+        out(f, "%lu|", u32(minus1));
+        out(f, "%lu|", u32(10));
+        out(f, "0%ld0H|", s32(4));
+        out(f, "0%ld0H", s32(7));
+    });
+    EXPECT_EQ(text,
+              "0FFH|00H|0FFFFFFFFH|0FFH|0ffH|0ffffffffH|00005H|012345H|"
+              "-1|-1|2147483647|4294967295|10|040H|070H");
+}
+
+// out() formats the generators' conversions itself; each must come out as
+// the C library prints it.
+TEST_F(OutputTest, EveryConversionMatchesTheCLibrary) {
+    const long longs[] = {0, 1, -1, 255, -4, 2147483647L, -2147483647L - 1, LONG_MAX, LONG_MIN};
+    const unsigned long ulongs[] = {0, 1, 0xFF, 0xFFFFFFFFUL, 0x100000000UL, ULONG_MAX};
+    const int ints[] = {0, 7, -7, INT_MAX, INT_MIN};
+    const unsigned uints[] = {0, 5, 0xABCD, 0x12345, UINT_MAX};
+    char want[256];
+    for (long v : longs) {
+        std::snprintf(want, sizeof want, "a%ldb\t%ld\n", v, v);
+        EXPECT_EQ(want, written([&](OutputFile& f) { out(f, "a%ldb\t%ld\n", v, v); }));
+    }
+    for (unsigned long v : ulongs) {
+        std::snprintf(want, sizeof want, "%lu 0%lXH 0%lxH", v, v, v);
+        EXPECT_EQ(want, written([&](OutputFile& f) { out(f, "%lu 0%lXH 0%lxH", v, v, v); }));
+    }
+    for (int v : ints) {
+        std::snprintf(want, sizeof want, "[%d]%c", v, 'z');
+        EXPECT_EQ(want, written([&](OutputFile& f) { out(f, "[%d]%c", v, 'z'); }));
+    }
+    for (unsigned v : uints) {
+        std::snprintf(want, sizeof want, "0%XH 0%04XH", v, v);
+        EXPECT_EQ(want, written([&](OutputFile& f) { out(f, "0%XH 0%04XH", v, v); }));
+    }
+    EXPECT_EQ("100% x", written([](OutputFile& f) { out(f, "100%% %s", "x"); }));
+    const std::string long_text(70000, 'q');
+    EXPECT_EQ("<" + long_text + ">" + long_text,
+              written([&](OutputFile& f) { out(f, "<%s>%s", long_text.c_str(), long_text.c_str()); }));
+    // A conversion outside the generators' set still works, through the C library.
+    EXPECT_EQ("  7|3.5", written([](OutputFile& f) { out(f, "%3d|%.1f", 7, 3.5); }));
+    EXPECT_EQ("plain line\n", written([](OutputFile& f) { out(f, "plain line\n"); }));
+}
+
+TEST_F(OutputTest, TextOfNullReferenceIsEmpty) {
+    EXPECT_STREQ(txt(0), "");
+    EXPECT_STREQ(txt(new_text("TA_TFIFO")), "TA_TFIFO");
+}
+
+// --- Name decoration, capacities ---
 
 TEST_F(OutputTest, DecorateEntryNameInPlace) {
     struct Case {
@@ -158,34 +415,6 @@ TEST_F(OutputTest, BitmapBytes) {
     const Word in[] = {0, 1, 8, 9, 16, 17, 255};
     const Word expected[] = {0, 1, 1, 2, 2, 3, 32};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(bitmap_bytes(in[i]), expected[i]) << in[i];
-}
-
-TEST_F(OutputTest, NumberNotations) {
-    test::MemoryFile m;
-    const Word minus1 = static_cast<Word>(-1);
-    out(m.stream(), "0%lXH|", u32(255));
-    out(m.stream(), "0%lXH|", u32(0));
-    out(m.stream(), "0%lXH|", u32(minus1));
-    out(m.stream(), "0%XH|", static_cast<unsigned>(255));
-    out(m.stream(), "0%lxH|", u32(255));
-    out(m.stream(), "0%lxH|", u32(minus1));
-    out(m.stream(), "0%04XH|", static_cast<unsigned>(5));
-    out(m.stream(), "0%04XH|", static_cast<unsigned>(0x12345));
-    out(m.stream(), "%ld|", s32(minus1));
-    out(m.stream(), "%d|", static_cast<int>(s32(minus1)));
-    out(m.stream(), "%ld|", s32(0x7FFFFFFF));
-    out(m.stream(), "%lu|", u32(minus1));
-    out(m.stream(), "%lu|", u32(10));
-    out(m.stream(), "0%ld0H|", s32(4));
-    out(m.stream(), "0%ld0H", s32(7));
-    EXPECT_EQ(m.text(),
-              "0FFH|00H|0FFFFFFFFH|0FFH|0ffH|0ffffffffH|00005H|012345H|"
-              "-1|-1|2147483647|4294967295|10|040H|070H");
-}
-
-TEST_F(OutputTest, TextOfNullReferenceIsEmpty) {
-    EXPECT_STREQ(txt(0), "");
-    EXPECT_STREQ(txt(new_text("TA_TFIFO")), "TA_TFIFO");
 }
 
 }  // namespace

@@ -192,12 +192,12 @@ TEST_F(SysRam, PoolAreasAndCommonStackArea) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
-TEST_F(SysRam, MissingLibraryFileLeavesHeaderAndSizesOnly) {
+TEST_F(SysRam, MissingLibraryFileLeavesAnEarlierOutputAlone) {
     worked_example();
+    test::write_file(work / "sys_ram.inc", "earlier\n");
     EXPECT_EQ(run_end_status(write_sys_ram), 133);
     EXPECT_EQ(messages(), "ruz950 Error : can't open <sys_ram.inc>\n");
-    EXPECT_EQ(output("sys_ram.inc"),
-              std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes);
+    EXPECT_EQ(output("sys_ram.inc"), "earlier\n");
 }
 
 // The file of this name in the working directory is an earlier run's output,

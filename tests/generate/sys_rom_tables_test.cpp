@@ -177,10 +177,8 @@ TEST_F(SysRomTest, StackCycleIsFatal141) {
     t1->stack_partner = t2;
     EXPECT_EQ(generate(), 141);
     EXPECT_EQ(messages(), "ruz950 Error : unknown common stack --> <t2()>  (app.cfg)\n");
-    const std::string file = rom();
-    const std::string tail = "__D_TCB_SP:\n\t\t.LWORD\t\t__STK_TASK1+0100H\n";
-    ASSERT_GE(file.size(), tail.size());
-    EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
+    // A file whose writing ends in an error never takes the place of the old one.
+    EXPECT_FALSE(fs::exists(work / "sys_rom.inc"));
     for (const ObjectDef* t : model.kind(Kind::task).list) EXPECT_EQ(t->given & 0x40u, 0u);
 }
 

@@ -68,15 +68,8 @@ TEST_F(SysRomTest, MissingVersionFileIsFatal134) {
     fs::remove(lib / "version");
     EXPECT_EQ(generate(), 134);
     EXPECT_EQ(messages(), "search path : LIB950 \nruz950 Error : can't open version file\n");
-    const std::string file = rom();
-    EXPECT_EQ(file.substr(file.size() - stars.size() - 1), stars + "\n");
-    EXPECT_EQ(file.find("qx_version"), std::string::npos);
-}
-
-TEST_F(SysRomTest, OutputThatCannotBeCreatedIsError132) {
-    fs::create_directory(work / "sys_rom.inc");
-    EXPECT_EQ(generate(), 132);
-    EXPECT_EQ(messages(), "ruz950 Error : can't write open <sys_rom.inc>\n");
+    // A file whose writing ends in an error never takes the place of the old one.
+    EXPECT_FALSE(fs::exists(work / "sys_rom.inc"));
 }
 
 TEST_F(SysRomTest, ObjectCountsUseCapacities) {

@@ -269,51 +269,5 @@ TEST_F(MakefileTest, ScanErrorsEndTheRunBeforeAnyMakefileWork) {
     EXPECT_TRUE(files_starting("mkmf").empty());
 }
 
-// SIGINT while the template is read: the child blocks reading a template
-// that is a pipe, with the temporary file created and the handler in place.
-TEST_F(MakefileTest, InterruptRemovesTheTemporaryFile) {
-    file("main.c");
-    ASSERT_EQ(0, ::mkfifo("makefile", 0600));
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        message_out = std::fopen("/dev/null", "w");
-        ::_exit(run_end_status(write_makefile) == -1 ? 0 : 1);
-    }
-    struct Reaper {  // never leaves the child behind when an assertion fails
-        pid_t pid;
-        ~Reaper() {
-            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    } reaper{child};
-    int writer = ::open("makefile", O_WRONLY);  // lets the child's open go on
-    ASSERT_GE(writer, 0);
-    auto handler_installed = [&] {
-        std::ifstream st("/proc/" + std::to_string(child) + "/status");
-        std::string line;
-        while (std::getline(st, line))
-            if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) & (1ULL << (SIGINT - 1))) != 0;
-        return false;
-    };
-    bool ready = false;
-    for (int i = 0; i < 2000 && !ready; ++i) {  // waits for the child, asserts nothing about time
-        ready = fs::exists(work / "mkmf1114") && handler_installed();
-        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(ready);
-    ::kill(child, SIGINT);
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    reaper.pid = 0;
-    ::close(writer);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(255, WEXITSTATUS(status));
-    EXPECT_FALSE(fs::exists(work / "mkmf1114"));
-}
-
 }  // namespace
 }  // namespace ruz::test

@@ -1,0 +1,70 @@
+// The file system as the program uses it, behind one small interface: the
+// real one (disk_posix.cpp) and, in the tests, one held in memory that can
+// fail any operation. Every file the program reads or writes goes through
+// disk(); nothing else touches files.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace ruz {
+
+enum class FileKind { missing, regular, directory, other };
+
+struct FileStatus {
+    FileKind kind = FileKind::missing;
+    unsigned mode = 0;  // permission bits (0777) of an existing file
+    // Together they tell one existing file from every other.
+    unsigned long long device = 0, inode = 0;
+};
+
+struct DirEntry {
+    std::string name;
+    FileKind kind = FileKind::other;  // of the entry itself; a link counts as `other`
+};
+
+// Every operation returns 0 on success or the error number (errno value)
+// that made it fail. A handle names one file open for writing.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    // The whole content of a file. A directory fails with EISDIR.
+    virtual int read_file(const std::string& path, std::string& text) = 0;
+    // The names in a directory, without "." and "..", in no particular order.
+    virtual int list_directory(const std::string& path, std::vector<DirEntry>& entries) = 0;
+    // What `path` is, following links; a missing file is kind `missing`
+    // with the result 0.
+    virtual int stat(const std::string& path, FileStatus& status) = 0;
+    // The target of the link `path`; EINVAL when `path` is no link.
+    virtual int read_link(const std::string& path, std::string& target) = 0;
+
+    // Creates `path`, which must not exist yet (EEXIST otherwise), for
+    // writing, with the permission bits `mode` less the process's mask. The
+    // file counts as temporary until it is renamed or removed: a run that is
+    // interrupted removes it.
+    virtual int create_temporary(const std::string& path, unsigned mode, int& handle) = 0;
+    // Opens an existing file that is not a regular file (a device, a pipe)
+    // for writing in place.
+    virtual int open_existing(const std::string& path, int& handle) = 0;
+    // Writes all `size` bytes or fails.
+    virtual int write(int handle, const char* data, std::size_t size) = 0;
+    // Sets the permission bits exactly, mask or not.
+    virtual int set_mode(int handle, unsigned mode) = 0;
+    // Forces what was written onto the storage device.
+    virtual int sync(int handle) = 0;
+    // Closes the handle; it is closed even when this fails.
+    virtual int close(int handle) = 0;
+    // Replaces `to` by `from` in one step; a reader sees one or the other.
+    virtual int rename(const std::string& from, const std::string& to) = 0;
+    virtual int remove(const std::string& path) = 0;
+};
+
+// The file system in use: the real one unless a test installed another.
+Disk& disk();
+// Installs `d` (nullptr: the real file system again); returns the previous one.
+Disk* use_disk(Disk* d);
+// The real file system.
+Disk& real_disk();
+
+}  // namespace ruz

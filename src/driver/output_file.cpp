@@ -1,0 +1,123 @@
+#include "driver/output_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "driver/diag.h"
+#include "driver/disk.h"
+
+namespace ruz {
+
+namespace {
+
+constexpr std::size_t buffer_size = std::size_t{1} << 16;
+constexpr int max_link_depth = 40;
+
+// The directory part of `path` with its final "/", or "" for a plain name.
+std::string directory_of(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that writing `name` replaces: links followed to their end.
+int follow_links(const std::string& name, std::string& path) {
+    path = name;
+    for (int depth = 0; depth < max_link_depth; ++depth) {
+        std::string target;
+        const int error = disk().read_link(path, target);
+        if (error == EINVAL || error == ENOENT) return 0;  // no link, or nothing there yet
+        if (error != 0) return error;
+        path = !target.empty() && target[0] == '/' ? target : directory_of(path) + target;
+    }
+    return ELOOP;
+}
+
+// Errors after which the next temporary name is tried: the name is taken,
+// or no name in this directory can be created, so that the last name tried
+// is reported.
+bool try_next_name(int error) {
+    return error == EEXIST || error == EISDIR || error == EACCES || error == EPERM || error == EROFS;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(std::string name, const OutputOptions& options)
+    : name_(std::move(name)), durable_(options.durable) {
+    FileStatus status;
+    if (follow_links(name_, final_path_) != 0 || disk().stat(final_path_, status) != 0 ||
+        status.kind == FileKind::directory)
+        fail();
+    if (status.kind == FileKind::other) {
+        if (disk().open_existing(final_path_, handle_) != 0) fail();
+    } else {
+        keep_mode_ = status.kind == FileKind::regular;
+        mode_ = status.mode;
+        const std::string dir = directory_of(final_path_);
+        std::string tried;
+        for (int i = 0; i < options.numbers; ++i) {
+            const std::string number = std::to_string(options.first_number + i);
+            tried = options.temp_prefix ? dir + options.temp_prefix + number : final_path_ + ".tmp" + number;
+            const int error = disk().create_temporary(tried, 0666, handle_);
+            if (error == 0) {
+                temp_path_ = tried;
+                break;
+            }
+            if (!try_next_name(error)) break;
+        }
+        if (temp_path_.empty()) {
+            handle_ = -1;
+            if (options.report_temp_name) name_ = tried;
+            fail();
+        }
+    }
+    buffer_.reset(new char[buffer_size]);
+}
+
+OutputFile::~OutputFile() {
+    if (handle_ >= 0) disk().close(handle_);
+    if (!temp_path_.empty()) disk().remove(temp_path_);
+}
+
+void OutputFile::put(const char* text, std::size_t size) {
+    if (size > buffer_size - used_) {
+        flush();
+        if (size > buffer_size) {
+            if (disk().write(handle_, text, size) != 0) fail();
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, text, size);
+    used_ += size;
+}
+
+void OutputFile::flush() {
+    if (used_ == 0) return;
+    const std::size_t size = used_;
+    used_ = 0;
+    if (disk().write(handle_, buffer_.get(), size) != 0) fail();
+}
+
+void OutputFile::commit() {
+    flush();
+    if (!temp_path_.empty()) {
+        if (keep_mode_ && disk().set_mode(handle_, mode_) != 0) fail();
+        if (durable_ && disk().sync(handle_) != 0) fail();
+    }
+    const int handle = handle_;
+    handle_ = -1;
+    if (disk().close(handle) != 0) fail();
+    if (temp_path_.empty()) return;
+    if (disk().rename(temp_path_, final_path_) != 0) fail();
+    temp_path_.clear();
+}
+
+void OutputFile::fail() {
+    if (handle_ >= 0) disk().close(handle_);
+    handle_ = -1;
+    if (!temp_path_.empty()) disk().remove(temp_path_);
+    temp_path_.clear();
+    emit_error(132, 1, 0, name_);
+    end_run(132);  // not reached: error 132 is fatal
+}
+
+}  // namespace ruz

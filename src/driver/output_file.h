@@ -1,0 +1,62 @@
+// Writing a file whole or not at all. The text goes to a temporary file in
+// the same directory as the file it replaces; only when all of it is written
+// and the temporary file is closed does a rename put it in place, so that a
+// reader sees the old file or the new one, never a mix, and a failed run
+// leaves the old file as it was. The first failure of any write, flush,
+// close or rename is the fatal error 132 naming the file.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ruz {
+
+struct OutputOptions {
+    // Temporary names: "<prefix><n>" for n from `first_number` on, in the
+    // directory of the file replaced; without a prefix "<file name>.tmp<n>".
+    const char* temp_prefix = nullptr;
+    int first_number = 1;
+    int numbers = 100;
+    // When no temporary file can be made, error 132 names the last
+    // temporary name tried instead of the file.
+    bool report_temp_name = false;
+    // The text is forced onto the storage device before it replaces the old file.
+    bool durable = false;
+};
+
+class OutputFile {
+public:
+    // Creates the temporary file for `name`; error 132 (fatal) when it cannot.
+    // A link named `name` stays, and the file it leads to is replaced. A
+    // device or pipe of that name is written in place.
+    explicit OutputFile(std::string name, const OutputOptions& options = {});
+    // Without commit() the temporary file is removed and the old file stays.
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void put(const char* text, std::size_t size);
+    void put(std::string_view text) { put(text.data(), text.size()); }
+
+    // Writes what is left, closes the file and puts it in place of the old one.
+    void commit();
+
+    const std::string& name() const { return name_; }
+
+private:
+    void flush();
+    [[noreturn]] void fail();
+
+    std::string name_;        // as the messages show it
+    std::string final_path_;  // the file replaced, after following links
+    std::string temp_path_;   // empty when writing in place
+    int handle_ = -1;
+    bool keep_mode_ = false;
+    unsigned mode_ = 0;
+    bool durable_ = false;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace ruz
