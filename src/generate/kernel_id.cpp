@@ -6,6 +6,7 @@
 
 #include "generate/generators.h"
 #include "generate/output.h"
+#include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
 
@@ -84,7 +85,7 @@ void write_kernel_id() {
 
     for (const IdKind& k : id_kinds) {
         for (const ObjectDef* o : model.kind(k.kind).list)
-            out(f, "#define %s\t%ld\n", txt(field(o, name_field(k.kind))), s32(o->id));
+            out(f, "#define %s\t%ld\n", txt(field(o, kind_info(k.kind).name_field)), s32(o->id));
         out(f, k.count_line, s32(capacity(k.kind)));
     }
     out(f, "#define _NUM_PRI\t%d\n", static_cast<int>(sys[sysf::priority]));

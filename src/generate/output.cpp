@@ -8,6 +8,7 @@
 
 #include "driver/diag.h"
 #include "driver/options.h"
+#include "model/kinds.h"
 
 namespace ruz {
 
@@ -161,12 +162,8 @@ std::string* decorate_entry_name(Word ref) {
 }
 
 Word capacity(Kind k) {
-    static constexpr int max_field[numbered_kind_count] = {
-        maxf::max_task, maxf::max_flag, maxf::max_sem, maxf::max_mbx, maxf::max_mpf,
-        maxf::max_mpl, maxf::max_cyh, maxf::max_alh, maxf::max_dtq, maxf::max_vdtq,
-    };
     Word count = model.kind(k).count;
-    Word max = model.maxdefine.values[max_field[numbered_index(k)]];
+    Word max = model.maxdefine.values[static_cast<std::size_t>(kind_info(k).max_field)];
     return count > max ? count : max;
 }
 

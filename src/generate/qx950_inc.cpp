@@ -7,6 +7,7 @@
 #include "driver/files.h"
 #include "generate/generators.h"
 #include "generate/output.h"
+#include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
 
@@ -43,7 +44,7 @@ void write_qx950_inc() {
     out(f, "\n");
 
     for (Kind k : equate_kinds) {
-        const std::size_t nf = static_cast<std::size_t>(name_field(k));
+        const std::size_t nf = static_cast<std::size_t>(kind_info(k).name_field);
         for (const ObjectDef* o : model.kind(k).list) {
             if (k == Kind::task)
                 out(f, "%s\t.%s\t%ld\n", txt(o->fields[nf]), "EQU", s32(o->id));

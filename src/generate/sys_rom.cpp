@@ -15,6 +15,7 @@
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
+#include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
 
@@ -155,7 +156,7 @@ void write_id_names(OutputFile& f) {
         Kind::mailbox, Kind::memorypool, Kind::variable_memorypool, Kind::cyclic_hand, Kind::alarm_hand,
     };
     for (Kind k : kinds)
-        for (const ObjectDef* o : model.kind(k).list) out(f, "\t.GLB\t%s\n", txt(field(o, name_field(k))));
+        for (const ObjectDef* o : model.kind(k).list) out(f, "\t.GLB\t%s\n", txt(field(o, kind_info(k).name_field)));
 }
 
 void write_tick(OutputFile& f) {

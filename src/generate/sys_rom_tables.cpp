@@ -16,7 +16,6 @@ namespace ruz {
 namespace {
 
 constexpr const char* rule = "; +--------------------------------------+\n";
-constexpr Word visited_bit = 0x40;  // task mark while a stack walk is under way
 
 Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
 

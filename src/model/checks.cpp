@@ -5,6 +5,7 @@
 
 #include "driver/diag.h"
 #include "driver/options.h"
+#include "model/kinds.h"
 #include "model/target.h"
 #include "reader/fields.h"
 
@@ -19,7 +20,7 @@ bool has(Word mask, int field) { return (mask & (Word{1} << field)) != 0; }
 // A user block of a numbered kind that leaves out a field the kernel expects
 // is told so, even when the kind default supplies the value.
 void warn_left_out(Kind k, const ObjectDef& obj) {
-    auto table = field_table(k);
+    auto table = kind_info(k).fields;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].user_required == 1 && !has(obj.given, static_cast<int>(i)))
             emit_warning(0, 0, table[i].name);
@@ -32,7 +33,7 @@ void check_system_block() {
         emit_warning(0, 0, "system");
         return;
     }
-    auto table = field_table(Kind::system);
+    auto table = kind_info(Kind::system).fields;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].user_required == 1 && !has(sys.given, static_cast<int>(i)))
             emit_warning(0, 0, table[i].name);
@@ -60,13 +61,14 @@ Word tick_microseconds() {
 }
 
 void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
-    auto table = field_table(Kind::task);
+    const KindInfo& info = kind_info(Kind::task);
+    auto table = info.fields;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (has(task.given, static_cast<int>(i))) continue;
         if (table[i].user_required == 1)
             emit_warning(2, 0, task.id, field_suffix(table[i]));
         else if (table[i].user_required == 2)
-            emit_error(148, 0, 0, task.id, field_suffix(table[i]));
+            emit_error(info.missing_error, 0, 0, task.id, field_suffix(table[i]));
     }
 
     if (Word shared = task.fields[taskf::common_stack]; shared != 0) {
@@ -99,52 +101,40 @@ void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
 void check_tasks() {
     KindState& ks = model.kind(Kind::task);
     if (ks.count == 0) {
-        emit_error(143, 0, 0, "task");
+        emit_error(143, 0, 0, kind_info(Kind::task).keyword);
         return;
     }
-    if (!normalise_ids(ks.list, ks.count, kind_keyword(Kind::task))) return;
+    if (!normalise_ids(ks.list, ks.count, kind_info(Kind::task).keyword)) return;
     for (ObjectDef* task : ks.list) check_one_task(*task, ks.list);
 }
 
-// The numbered kinds after task: which error a missing name (and, for the
-// handlers, a missing entry address) raises.
-struct KindRule {
-    Kind kind;
-    int error;
-    int name_field;
-    int entry_field;  // -1: the kind has no entry address
-};
-
-void check_kind(const KindRule& rule) {
-    KindState& ks = model.kind(rule.kind);
-    if (!normalise_ids(ks.list, ks.count, kind_keyword(rule.kind))) return;
-    auto table = field_table(rule.kind);
+// A numbered kind after task: its IDs, then per object the fields left out,
+// a missing name or entry address and the kind's own rules.
+void check_kind(Kind k) {
+    const KindInfo& info = kind_info(k);
+    KindState& ks = model.kind(k);
+    if (!normalise_ids(ks.list, ks.count, info.keyword)) return;
+    auto table = info.fields;
     for (ObjectDef* obj : ks.list) {
-        warn_left_out(rule.kind, *obj);
-        if (rule.kind == Kind::mailbox)
+        warn_left_out(k, *obj);
+        if (k == Kind::mailbox)
             model.max_mailbox_pri = std::max(model.max_mailbox_pri, obj->fields[mbxf::max_pri]);
-        if (!has(obj->given, rule.name_field))
-            emit_error(rule.error, 0, 0, obj->id, field_suffix(table[rule.name_field]));
-        if (rule.entry_field >= 0 && !has(obj->given, rule.entry_field))
-            emit_error(rule.error, 0, 0, obj->id, field_suffix(table[rule.entry_field]));
-        if (rule.kind == Kind::semaphore && obj->fields[semf::initial_count] > obj->fields[semf::max_count])
+        if (!has(obj->given, info.name_field))
+            emit_error(info.missing_error, 0, 0, obj->id, field_suffix(table[info.name_field]));
+        if (info.entry_field >= 0 && !has(obj->given, info.entry_field))
+            emit_error(info.missing_error, 0, 0, obj->id, field_suffix(table[info.entry_field]));
+        if (k == Kind::semaphore && obj->fields[semf::initial_count] > obj->fields[semf::max_count])
             emit_error(184, 0, obj->lines[semf::initial_count], "initial_count", "max_count", "semaphore");
     }
 }
 
-constexpr KindRule before_timer[] = {
-    {Kind::flag, 149, flagf::name, -1},
-    {Kind::semaphore, 150, semf::name, -1},
-    {Kind::mailbox, 151, mbxf::name, -1},
-    {Kind::memorypool, 153, mpff::name, -1},
-    {Kind::variable_memorypool, 154, mplf::name, -1},
-    {Kind::cyclic_hand, 155, cyhf::name, cyhf::entry_address},
-    {Kind::alarm_hand, 156, alhf::name, alhf::entry_address},
+// The numbered kinds after task, checked before and after the system
+// timer claims its vector.
+constexpr Kind before_timer[] = {
+    Kind::flag,       Kind::semaphore,   Kind::mailbox,    Kind::memorypool,
+    Kind::variable_memorypool, Kind::cyclic_hand, Kind::alarm_hand,
 };
-constexpr KindRule after_timer[] = {
-    {Kind::dataqueue, 159, dtqf::name, -1},
-    {Kind::vdataqueue, 160, dtqf::name, -1},
-};
+constexpr Kind after_timer[] = {Kind::dataqueue, Kind::vdataqueue};
 
 void check_vector_switches() {
     for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
@@ -200,9 +190,9 @@ void check_model() {
     model.clock.values[clkf::tick_us] = tick_microseconds();
 
     check_tasks();
-    for (const KindRule& rule : before_timer) check_kind(rule);
+    for (Kind k : before_timer) check_kind(k);
     reserve_timer_vector(model.clock.values[clkf::timer]);
-    for (const KindRule& rule : after_timer) check_kind(rule);
+    for (Kind k : after_timer) check_kind(k);
 
     check_vector_switches();
     check_service_call_vectors();

@@ -2,6 +2,7 @@
 
 #include "driver/diag.h"
 #include "driver/options.h"
+#include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
 #include "reader/fields.h"
@@ -10,38 +11,24 @@ namespace ruz {
 
 namespace {
 
-// The kinds default.cfg must supply, in the order they are tested, with the
-// name each goes by in error 145.
-struct DefaultKind {
-    Kind kind;
-    const char* name;
-};
-constexpr DefaultKind required_defaults[] = {
-    {Kind::system, "system"},
-    {Kind::clock, "clock"},
-    {Kind::task, "task"},
-    {Kind::flag, "eventflag"},
-    {Kind::semaphore, "semaphore"},
-    {Kind::mailbox, "mailbox"},
-    {Kind::dataqueue, "dataqueue"},
-    {Kind::vdataqueue, "vdataqueue"},
-    {Kind::memorypool, "memorypool"},
-    {Kind::variable_memorypool, "variable_memorypool"},
-    {Kind::cyclic_hand, "cyclic_hand"},
-    {Kind::alarm_hand, "alarm_hand"},
+// The kinds default.cfg must supply, in the order they are tested.
+constexpr Kind required_defaults[] = {
+    Kind::system,     Kind::clock,      Kind::task,       Kind::flag,
+    Kind::semaphore,  Kind::mailbox,    Kind::dataqueue,  Kind::vdataqueue,
+    Kind::memorypool, Kind::variable_memorypool, Kind::cyclic_hand, Kind::alarm_hand,
 };
 
 Word default_mask(Kind k) {
     return is_numbered(k) ? model.kind(k).kind_default.given : model.fixed(k).given;
 }
 
-void check_default_kind(const DefaultKind& d) {
-    Word given = default_mask(d.kind);
+void check_default_kind(Kind k) {
+    Word given = default_mask(k);
     if (given == 0) {
-        emit_error(145, 0, 0, d.name);
+        emit_error(145, 0, 0, kind_info(k).default_name);
         return;
     }
-    auto table = field_table(d.kind);
+    auto table = kind_info(k).fields;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].default_required && (given & (Word{1} << i)) == 0)
             emit_error(145, 0, 0, table[i].name);
@@ -65,13 +52,14 @@ void complete_defaults() {
     current_line = 0;
     end_run_if_errors();
 
-    for (const DefaultKind& d : required_defaults) check_default_kind(d);
+    for (Kind k : required_defaults) check_default_kind(k);
 
     // The default vectors run without gaps from 0 up to the highest one
     // defined, over the vectors that exist.
     for (Word i = 0; i < model.vector_count && i < model.vectors.size(); ++i) {
         if (!target::vector_exists(i)) continue;
-        if ((model.vectors[i].given & defined_bit) == 0) emit_error(161, 0, 0, i, "");
+        if ((model.vectors[i].given & defined_bit) == 0)
+            emit_error(kind_info(Kind::interrupt_vector).missing_error, 0, 0, i, "");
     }
 
     if (model.system.values[sysf::system_IPL] != 7) {

@@ -7,14 +7,6 @@ Model model;
 namespace {
 std::deque<std::string> texts;
 std::deque<ObjectDef> objects;
-
-constexpr const char* keywords[kind_count] = {
-    "system", "maxdefine", "chg_service_call_vector", "clock",
-    "task", "flag", "semaphore", "mailbox", "memorypool", "variable_memorypool",
-    "cyclic_hand", "alarm_hand", "dataqueue", "vdataqueue",
-    "interrupt_vector",
-};
-constexpr int counts[kind_count] = {8, 13, 8, 8, 12, 5, 4, 4, 6, 4, 7, 3, 4, 4, 3};
 }  // namespace
 
 Word new_text(std::string s) {
@@ -39,27 +31,6 @@ bool text_is(Word ref, const char* text) {
 }
 
 void reset_texts() { texts.clear(); }
-
-const char* kind_keyword(Kind k) { return keywords[static_cast<int>(k)]; }
-int field_count(Kind k) { return counts[static_cast<int>(k)]; }
-
-int name_field(Kind k) {
-    switch (k) {
-        case Kind::task: return taskf::name;
-        case Kind::variable_memorypool: return mplf::name;
-        case Kind::cyclic_hand: return cyhf::name;
-        default: return 0;  // every other numbered kind keeps its name in field 0
-    }
-}
-
-FixedBlock& Model::fixed(Kind k) {
-    switch (k) {
-        case Kind::maxdefine: return maxdefine;
-        case Kind::chgvec: return chgvec;
-        case Kind::clock: return clock;
-        default: return system;
-    }
-}
 
 ObjectDef* new_object(const ObjectDef& from) {
     objects.push_back(from);

@@ -31,19 +31,15 @@ inline constexpr int kind_count = 15;
 inline constexpr int numbered_kind_count = 10;
 inline constexpr int first_numbered = static_cast<int>(Kind::task);
 
-inline bool is_numbered(Kind k) {
+constexpr bool is_numbered(Kind k) {
     int i = static_cast<int>(k);
     return i >= first_numbered && i < first_numbered + numbered_kind_count;
 }
 inline int numbered_index(Kind k) { return static_cast<int>(k) - first_numbered; }
-inline Kind numbered_kind(int index) { return static_cast<Kind>(index + first_numbered); }
 
-// The keyword of a kind as written in the language ("task", "chg_service_call_vector").
+// The keyword of a kind as written in the language ("task", "chg_service_call_vector");
+// the other facts of a kind are in model/kinds.h.
 const char* kind_keyword(Kind k);
-// Number of fields (N) of a kind's record.
-int field_count(Kind k);
-// The field that holds the name of a numbered kind's objects.
-int name_field(Kind k);
 
 // Field numbers.
 namespace sysf { enum : int { stack_size, priority, system_IPL, message_pri, timeout, tic_nume, tic_deno, task_pause }; }
@@ -61,9 +57,18 @@ namespace alhf { enum : int { name, entry_address, exinf }; }
 namespace dtqf { enum : int { name, buffer_size, dtq_area, wait_queue }; }  // also vdataqueue
 namespace vecf { enum : int { entry_address, os_int, pragma_switch }; }
 
+// Marks in the given masks, beside the bits of the fields.
 inline constexpr Word block_bit = 0x8000;   // FixedBlock: a block of this kind was closed
 inline constexpr Word closed_bit = 0x80;    // ObjectDef: reached the list / kind default exists
+inline constexpr Word visited_bit = 0x40;   // task ObjectDef: passed by the stack walk under way
 inline constexpr uint8_t defined_bit = 0x80;  // VectorDef: defined in the file being read
+
+// The bits of a kind's given mask that are marks; no field may use them.
+constexpr Word mark_bits(Kind k) {
+    if (k == Kind::interrupt_vector) return defined_bit;
+    if (k == Kind::task) return closed_bit | visited_bit;
+    return is_numbered(k) ? closed_bit : block_bit;
+}
 
 inline constexpr int max_fields = 16;
 

@@ -3,16 +3,10 @@
 #include <string>
 
 #include "driver/diag.h"
+#include "model/kinds.h"
 #include "model/target.h"
 
 namespace ruz {
-
-namespace {
-
-// The name that error 146 gives a single-instance block.
-const char* block_name(Kind kind) { return kind == Kind::chgvec ? "chgvec" : kind_keyword(kind); }
-
-}  // namespace
 
 void refuse_statement() { emit_error(138, 0, 0, "syntax error"); }
 
@@ -43,16 +37,17 @@ void close_fixed_block(Kind kind) {
     // The default file's maxdefine block is read and then forgotten.
     if (kind == Kind::maxdefine && model.default_mode) return;
     FixedBlock& b = model.fixed(kind);
-    if (b.given & block_bit) emit_error(146, 0, 0, block_name(kind));
+    if (b.given & block_bit) emit_error(146, 0, 0, kind_info(kind).block_name);
     b.given |= block_bit;
 }
 
 void close_numbered_block(Kind kind, Word id) {
+    const KindInfo& info = kind_info(kind);
     KindState& ks = model.kind(kind);
     ks.working.given |= closed_bit;
     ks.working.id = id;
     if (model.default_mode) {
-        if (ks.kind_default.given & closed_bit) emit_error(146, 0, 0, kind_keyword(kind));
+        if (ks.kind_default.given & closed_bit) emit_error(146, 0, 0, info.block_name);
         else ks.kind_default = ks.working;
     } else {
         const auto signed_id = static_cast<int32_t>(id);
@@ -61,26 +56,30 @@ void close_numbered_block(Kind kind, Word id) {
         } else {
             ks.list.push_back(new_object(ks.working));
             ++ks.count;
-            if (ks.count > 255) emit_error(139, 0, 0, std::string("number of ") + kind_keyword(kind), ks.count);
+            if (ks.count > 255) emit_error(139, 0, 0, std::string("number of ") + info.keyword, ks.count);
         }
     }
     ks.working = ks.kind_default;
     ks.working.given = 0;
 }
 
+// Only a flag needs a block that names something.
 void empty_numbered_block(Kind kind, Word id) {
-    if (kind == Kind::flag) emit_error(149, 0, 0, id, ".name");
+    const KindInfo& info = kind_info(kind);
+    if (kind == Kind::flag) emit_error(info.missing_error, 0, 0, id, field_suffix(info.fields[info.name_field]));
 }
 
 void close_vector_block(Word n) {
     VectorDef& v = model.working_vector;
+    const KindInfo& info = kind_info(Kind::interrupt_vector);
+    const auto missing = [&](int field) { emit_error(info.missing_error, 0, 0, n, field_suffix(info.fields[field])); };
     v.given = static_cast<uint8_t>(v.given | defined_bit);
     if (!target::vector_exists(n)) {
         emit_error(139, 0, 0, "vector number", n);
     } else if (!(v.given & (1u << vecf::entry_address))) {
-        emit_error(161, 0, 0, n, ".entry_address");
+        missing(vecf::entry_address);
     } else if (!model.default_mode && !(v.given & (1u << vecf::os_int))) {
-        emit_error(161, 0, 0, n, ".os_int");
+        missing(vecf::os_int);
     } else if (model.vectors[n].given & defined_bit) {
         emit_error(147, 0, 0, "interrupt_vector", n);
     } else {

@@ -130,11 +130,8 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
 
 void assign_field(Kind kind, int field, FieldValue value) {
     const FieldDesc& desc = field_desc(kind, field);
-    // Both forms of task.stack_size (the number and the name of a task whose
-    // stack is shared) count as one field.
     const bool task = kind == Kind::task;
-    const int mask_field = task && field == taskf::common_stack ? taskf::stack_size : field;
-    const Word bit = Word{1} << mask_field;
+    const Word bit = Word{1} << mask_field(kind, field);
     Target t = target_of(kind, field);
 
     if (t.has(bit)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "model/kinds.h"
 #include "model/target.h"
 
 namespace ruz {
@@ -66,6 +67,8 @@ constexpr FieldDesc names(const char* name, Check check, bool dreq) {
     return d;
 }
 constexpr FieldDesc none(const char* name) { return FieldDesc{name}; }
+
+}  // namespace
 
 const FieldDesc system_fields[] = {
     range("system.stack_size", 6, 16777215, true, 1),
@@ -162,14 +165,14 @@ const FieldDesc memorypool_fields[] = {
     keys("memorypool.wait_queue", tqueue, {}, true, 1),
 };
 
-const FieldDesc mpl_fields[] = {
+const FieldDesc variable_memorypool_fields[] = {
     range("variable_memorypool.max_memsize", 1, 65520, false, 1),
     range("variable_memorypool.heap_size", 16, 16777215, false, 1),
     any("variable_memorypool.mpl_section", true, 0),
     any("variable_memorypool.name", false, 2),
 };
 
-const FieldDesc cyclic_fields[] = {
+const FieldDesc cyclic_hand_fields[] = {
     range("cyclic_hand.interval_counter", 1, 2147483647, true, 1),
     keys("cyclic_hand.start", on_off, on_off_codes, true, 1),
     any("cyclic_hand.entry_address", false, 2),
@@ -179,7 +182,7 @@ const FieldDesc cyclic_fields[] = {
     any("cyclic_hand.exinf", true, 1),
 };
 
-const FieldDesc alarm_fields[] = {
+const FieldDesc alarm_hand_fields[] = {
     any("alarm_hand.name", false, 2),
     any("alarm_hand.entry_address", false, 2),
     any("alarm_hand.exinf", true, 1),
@@ -199,34 +202,13 @@ const FieldDesc vdataqueue_fields[] = {
     keys("vdataqueue.wait_queue", tqueue, {}, true, 1),
 };
 
-const FieldDesc vector_fields[] = {
+const FieldDesc interrupt_vector_fields[] = {
     any("interrupt_vector.entry_address", false, 0),
     keys("interrupt_vector.os_int", yes_no, yes_no_codes, false, 0),
     names("interrupt_vector.pragma_switch", Check::switches, false),
 };
 
-}  // namespace
-
-std::span<const FieldDesc> field_table(Kind k) {
-    switch (k) {
-        case Kind::system: return system_fields;
-        case Kind::maxdefine: return maxdefine_fields;
-        case Kind::chgvec: return chgvec_fields;
-        case Kind::clock: return clock_fields;
-        case Kind::task: return task_fields;
-        case Kind::flag: return flag_fields;
-        case Kind::semaphore: return semaphore_fields;
-        case Kind::mailbox: return mailbox_fields;
-        case Kind::memorypool: return memorypool_fields;
-        case Kind::variable_memorypool: return mpl_fields;
-        case Kind::cyclic_hand: return cyclic_fields;
-        case Kind::alarm_hand: return alarm_fields;
-        case Kind::dataqueue: return dataqueue_fields;
-        case Kind::vdataqueue: return vdataqueue_fields;
-        case Kind::interrupt_vector: return vector_fields;
-    }
-    return {};
-}
+std::span<const FieldDesc> field_table(Kind k) { return kind_info(k).fields; }
 
 const char* field_suffix(const FieldDesc& d) {
     const char* dot = std::strchr(d.name, '.');

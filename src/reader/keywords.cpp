@@ -1,5 +1,7 @@
 #include "reader/keywords.h"
 
+#include "reader/fields.h"
+
 namespace ruz {
 
 namespace {
@@ -127,6 +129,17 @@ constexpr FieldKeyword fields[] = {
 
 constexpr int fields_size = sizeof fields / sizeof fields[0];
 static_assert(fields_size + kind_count == 92, "the keyword table has 92 entries");
+
+// No field statement sets a bit of a given mask that marks the record.
+static_assert([] {
+    for (const FieldKeyword& kw : fields) {
+        for (const FormRule& rule : kw.forms) {
+            const bool assigns = rule.effect == Effect::assign || rule.effect == Effect::user_assign;
+            if (assigns && ((Word{1} << mask_field(kw.kind, rule.field)) & mark_bits(kw.kind)) != 0) return false;
+        }
+    }
+    return true;
+}());
 
 // First row of each kind in `fields` and one past its last.
 struct Span {
