@@ -18,8 +18,18 @@ for src in $(find src -name '*.cpp' ! -name main.cpp | sort); do
     fi
     objs="$objs $obj"
 done
+# From the tests' support: the plain reference scan (the include target's
+# comparison) and the file system in memory (the pipeline target's).
+support=""
+for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/support/test_support.cpp; do
+    obj="$out/obj/$(echo "$src" | tr / _).o"
+    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src tests/support -name '*.h' -newer "$obj" | head -n 1)" ]; then
+        clang++ $flags -Itests/support -DRUZ950_BIN="\"$root/build/ruz950\"" -c "$src" -o "$obj"
+    fi
+    support="$support $obj"
+done
 for target in fuzz/fuzz_*.cpp; do
     name=$(basename "$target" .cpp)
-    clang++ $flags -fsanitize=fuzzer "$target" $objs -o "$out/$name"
+    clang++ $flags -Itests/support -fsanitize=fuzzer "$target" $objs $support -o "$out/$name"
 done
 echo "built: $(ls $out | grep fuzz_ | tr '\n' ' ')"

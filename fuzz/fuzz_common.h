@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,13 +19,38 @@ namespace fuzz {
 
 namespace fs = std::filesystem;
 
+// Set by a target when the stage under test ran to its end for the input;
+// the seed replay counts it, so that a target that never reaches its code
+// is noticed.
+inline bool stage_completed = false;
+
+// A scratch directory in memory where the system has one (/dev/shm), so that
+// the files of an execution cost no disk time.
+inline fs::path make_scratch_root() {
+    std::error_code ec;
+    std::string base = fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string tmpl = base + "/ruz950-fuzz-XXXXXX";
+    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
+    // Removed when the process ends normally; a crash leaves it for study.
+    static std::string made = tmpl;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(made, ignored);
+    });
+    return tmpl;
+}
+
+// The kernel library the targets use.
+inline fs::path library_dir() {
+    const char* lib = std::getenv("RUZ950_FUZZ_LIB");
+    return lib ? fs::path(lib) : fs::path(RUZ950_SOURCE_DIR "/lib950");
+}
+
 // A scratch directory with lib/ (the shipped kernel library) and work/ (the
 // current directory from now on); LIB950 points at lib/.
 inline fs::path setup_scratch() {
-    const char* lib = std::getenv("RUZ950_FUZZ_LIB");
-    fs::path lib_dir = lib ? lib : RUZ950_SOURCE_DIR "/lib950";
-    char tmpl[] = "/tmp/ruz950-fuzz-XXXXXX";
-    fs::path root = mkdtemp(tmpl);
+    fs::path lib_dir = library_dir();
+    fs::path root = make_scratch_root();
     fs::copy(lib_dir, root / "lib");
     fs::create_directories(root / "work");
     setenv("LIB950", (root / "lib").c_str(), 1);
@@ -36,6 +62,17 @@ inline fs::path setup_scratch() {
 inline void write_bytes(const fs::path& p, const char* data, size_t n) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(data, static_cast<std::streamsize>(n));
+}
+
+inline std::string read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Ends the process as a finding, naming the broken rule.
+[[noreturn]] inline void finding(const std::string& what) {
+    std::fprintf(stderr, "FINDING: %s\n", what.c_str());
+    std::abort();
 }
 
 // Writes small fixture files into the current directory.

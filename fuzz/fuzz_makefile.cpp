@@ -1,9 +1,94 @@
-// Makefile template rewriting: the input is the application's makefile,
-// over a fixed small source tree (a C source, an assembler source, headers).
+// Makefile template rewriting: the input is the application's makefile, over
+// a fixed small source tree (a C source, an assembler source, headers) in
+// which a configuration run has written the kernel's files, as it would
+// before the makefile stage; the shipped start-up file includes them.
+//
+// Every line before the "####" marker that assigns none of the seven
+// rewritten variables must come back byte for byte, in its place, with its
+// continuation lines; a rewritten assignment must keep its head.
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "makefile/makefile.h"
+#include "driver/run.h"
 #include "fuzz_common.h"
+#include "makefile/makefile.h"
+
+namespace {
+
+// The template's lines as a 512-byte line buffer reads them: at most 511
+// characters, or up to and with the line end.
+std::vector<std::string_view> template_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t n = text.find('\n');
+        n = n == std::string_view::npos ? text.size() : n + 1;
+        if (n > 511) n = 511;
+        lines.push_back(text.substr(0, n));
+        text.remove_prefix(n);
+    }
+    return lines;
+}
+
+// The line's last backslash is followed by exactly the line end.
+bool continues(std::string_view line) {
+    return line.size() >= 2 && line.substr(line.size() - 2) == "\\\n";
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The head ("name =" and a blank) of a line that assigns one of the seven
+// variables that are rewritten, or empty for any other line.
+std::string rewritten_head(std::string_view line) {
+    std::size_t p = 0;
+    while (p < line.size() && is_blank(line[p])) ++p;
+    const std::size_t start = p;
+    while (p < line.size() && is_alnum(line[p])) ++p;
+    const std::string_view name = line.substr(start, p - start);
+    while (p < line.size() && is_blank(line[p])) ++p;
+    if (name.empty() || p >= line.size() || line[p] != '=') return {};
+    const std::string head = std::string(line.substr(0, p)) + "= ";
+    if (name == "PROGRAM") {
+        std::size_t q = p + 1;
+        while (q < line.size() && is_blank(line[q])) ++q;
+        return q >= line.size() || line[q] == '\n' ? head : std::string();
+    }
+    for (const char* v : {"EXTHDRS", "HDRS", "SRCS", "LIBS", "MSGFLAG"})
+        if (name == v) return head;
+    return name.substr(0, 4) == "OBJS" ? head : std::string();
+}
+
+void check_kept_lines(std::string_view tpl, std::string_view out) {
+    const std::vector<std::string_view> lines = template_lines(tpl);
+    std::size_t at = 0;  // position in the output
+    auto expect = [&](std::string_view text, const char* what) {
+        if (out.substr(at, text.size()) != text)
+            fuzz::finding(std::string(what) + " not kept at offset " + std::to_string(at));
+        at += text.size();
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "####\n") break;
+        const std::string head = rewritten_head(lines[i]);
+        if (head.empty()) {
+            expect(lines[i], "template line");
+            while (continues(lines[i]) && i + 1 < lines.size()) expect(lines[++i], "continuation line");
+            continue;
+        }
+        expect(head, "head of a rewritten line");
+        // The new value ends at the first line end that does not continue.
+        std::size_t end = out.find('\n', at);
+        while (end != std::string_view::npos && end > 0 && out[end - 1] == '\\') end = out.find('\n', end + 1);
+        if (end == std::string_view::npos) fuzz::finding("rewritten value without a line end");
+        at = end + 1;
+        while (continues(lines[i]) && i + 1 < lines.size()) ++i;
+    }
+    expect("####\n", "dependency marker");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::fs::path root = [] {
@@ -13,11 +98,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            {"b.h", "\n"},
                            {"io.a77", "\t.include a.inc\n"},
                            {"a.inc", "; nothing\n"}});
+        // The kernel's files of a small configuration, which the start-up
+        // file includes.
+        fuzz::fs::copy_file(RUZ950_SOURCE_DIR "/tests/golden/input/small.cfg", "u.cfg");
+        char a0[] = "ruz950", a1[] = "-s", a2[] = "u";
+        char* argv[] = {a0, a1, a2, nullptr};
+        if (ruz::run(3, argv) != 0) fuzz::finding("the configuration run of the source tree failed");
         return r;
     }();
     (void)root;
+    fuzz::stage_completed = false;
     fuzz::fresh_run();
-    fuzz::write_bytes("makefile", reinterpret_cast<const char*>(data), size);
-    fuzz::catch_end([] { ruz::write_makefile(); });
+    const std::string_view tpl(reinterpret_cast<const char*>(data), size);
+    fuzz::write_bytes("makefile", tpl.data(), tpl.size());
+    bool ended = false;
+    try {
+        ruz::write_makefile();
+    } catch (const ruz::RunEnd&) {
+        ended = true;
+    }
+    if (ended) return 0;
+    fuzz::stage_completed = true;
+    // A line buffer holds text up to a NUL character only.
+    if (tpl.find('\0') == std::string_view::npos) check_kept_lines(tpl, fuzz::read_bytes("makefile"));
     return 0;
 }

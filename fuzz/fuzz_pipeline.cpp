@@ -1,47 +1,167 @@
 // Whole configuration pipeline in-process: default file and user file from
-// the fuzzer's bytes, through the checks and every generator, into a scratch
-// directory. An input holding the line "%%" is split there into default.cfg
-// (before) and the user's file (after); otherwise the shipped default.cfg is
-// used and the whole input is the user's file.
+// the fuzzer's bytes, through the checks and every generator, on a file
+// system held in memory (the shipped library in /lib, the run in /work). An
+// input holding the line "%%" is split there into default.cfg (before) and
+// the user's file (after); otherwise the shipped default.cfg is used and the
+// whole input is the user's file.
+//
+// Every run that ends with status 0 must have written files that their
+// consumers accept, and the same files however often it runs:
+// - no label or .EQU symbol defined twice in a generated assembler file;
+// - each #define name once in kernel_id.h;
+// - every entry function kernel_id.h declares is the C name of a symbol that
+//   sys_rom.inc or vector.tpl declares global;
+// - a second run on the same input, with the current directory first in
+//   LIB950 (so that the first run's files lie in a library directory), and a
+//   third such run give byte-identical files.
+// Symbols that the configuration itself names twice (two objects of one
+// name, or an object named like one of the kernel's symbols) are not the
+// generators' doing and are left out of the first two checks.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <map>
+#include <set>
 #include <string>
-#include <unistd.h>
+#include <string_view>
+#include <vector>
 
-#include "driver/diag.h"
+#include "driver/disk.h"
 #include "driver/run.h"
-
-namespace fs = std::filesystem;
+#include "fuzz_common.h"
+#include "memory_disk.h"
+#include "model/model.h"
 
 namespace {
 
-std::string shipped_default;
-fs::path work;
+constexpr std::array<const char*, 6> outputs = {"sys_rom.inc", "kernel_sysint.h", "vector.tpl",
+                                                "sys_ram.inc", "qx950.inc",       "kernel_id.h"};
+using Files = std::array<std::string, outputs.size()>;
 
-void write(const fs::path& p, const char* data, size_t n) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(n));
-}
+ruz::test::MemoryDisk files("/work");
+std::string shipped_default;
+const std::string lib = "/lib";  // the shipped library, without default.cfg
 
 void setup() {
-    const char* lib = std::getenv("RUZ950_FUZZ_LIB");
-    fs::path lib_dir = lib ? lib : RUZ950_SOURCE_DIR "/lib950";
-    char tmpl[] = "/tmp/ruz950-fuzz-XXXXXX";
-    fs::path root = mkdtemp(tmpl);
-    fs::copy(lib_dir, root / "lib");
-    {
-        std::ifstream in(lib_dir / "default.cfg", std::ios::binary);
-        shipped_default.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::remove(root / "lib" / "default.cfg");
-    work = root / "work";
-    fs::create_directories(work);
-    setenv("LIB950", (root / "lib").c_str(), 1);
-    if (chdir(work.c_str()) != 0) std::abort();
+    files.add_tree(fuzz::library_dir().string(), lib);
+    shipped_default = files.text(lib + "/default.cfg");
+    files.remove(lib + "/default.cfg");
+    ruz::use_disk(&files);
     ruz::message_out = std::fopen("/dev/null", "w");
+}
+
+int run_with_library(const std::string& lib950) {
+    setenv("LIB950", lib950.c_str(), 1);
+    char a0[] = "ruz950", a1[] = "-s", a2[] = "u";
+    char* argv[] = {a0, a1, a2, nullptr};
+    return ruz::run(3, argv);
+}
+
+Files read_outputs() {
+    Files texts;
+    for (std::size_t i = 0; i < outputs.size(); ++i) texts[i] = files.text(outputs[i]);
+    return texts;
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end == text.size() ? end : end + 1);
+    }
+    return lines;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view next_word(std::string_view line, std::size_t& at) {
+    while (at < line.size() && blank(line[at])) ++at;
+    std::size_t start = at;
+    while (at < line.size() && !blank(line[at])) ++at;
+    return line.substr(start, at - start);
+}
+
+// The names the configuration gave its objects, with the symbols that the
+// files derive from them; a symbol among these may be defined twice by the
+// configuration's own choice.
+std::set<std::string> configured_names() {
+    std::set<std::string> names;
+    for (int i = 0; i < ruz::numbered_kind_count; ++i) {
+        const ruz::Kind k = ruz::numbered_kind(i);
+        for (const ruz::ObjectDef* o : ruz::model.kind(k).list) {
+            const char* n = ruz::text_or_null(o->fields[static_cast<std::size_t>(ruz::name_field(k))]);
+            if (n == nullptr) continue;
+            names.insert(n);
+            names.insert(std::string("_FPOOL_") + n);
+            names.insert(std::string("_VPOOL_") + n);
+        }
+    }
+    return names;
+}
+
+// Labels ("name:" at the start of a line) and equates ("name .EQU value").
+void check_assembler_definitions(const char* file, const std::string& text, const std::set<std::string>& excused) {
+    std::map<std::string, int> defined;
+    for (std::string_view line : lines_of(text)) {
+        if (line.empty() || blank(line[0]) || line[0] == ';' || line[0] == '.') continue;
+        std::size_t end = 0;
+        while (end < line.size() && !blank(line[end]) && line[end] != ':' && line[end] != ';') ++end;
+        std::string name(line.substr(0, end));
+        bool definition = end < line.size() && line[end] == ':';
+        if (!definition) {
+            std::size_t at = end;
+            std::string_view word = next_word(line, at);
+            definition = word == ".EQU" || word == ".equ";
+        }
+        if (definition && ++defined[name] == 2 && excused.count(name) == 0)
+            fuzz::finding(std::string(file) + ": symbol " + name + " defined twice");
+    }
+}
+
+// The last tab-separated word of a pragma line: the function's C name.
+std::string pragma_name(std::string_view line) {
+    std::size_t tab = line.rfind('\t');
+    return std::string(tab == std::string_view::npos ? line : line.substr(tab + 1));
+}
+
+void collect_globals(const std::string& text, std::set<std::string>& globals) {
+    for (std::string_view line : lines_of(text)) {
+        std::size_t at = 0;
+        if (next_word(line, at) != ".GLB") continue;
+        std::string_view sym = next_word(line, at);
+        globals.insert(std::string(sym.substr(0, sym.find(';'))));
+    }
+}
+
+void check_kernel_id(const Files& f, const std::set<std::string>& excused) {
+    std::set<std::string> defines;
+    std::set<std::string> c_names;  // C names of the symbols declared global
+    {
+        std::set<std::string> globals;
+        collect_globals(f[0], globals);
+        collect_globals(f[2], globals);
+        for (const std::string& g : globals) c_names.insert(!g.empty() && g[0] == '_' ? g.substr(1) : g);
+    }
+    for (std::string_view line : lines_of(f[5])) {
+        if (line.substr(0, 8) == "#define ") {
+            std::size_t at = 8;
+            std::string name(next_word(line, at));
+            if (!defines.insert(name).second && excused.count(name) == 0)
+                fuzz::finding("kernel_id.h: " + name + " defined twice");
+        } else if (line.substr(0, 8) == "#pragma ") {
+            const std::string name = pragma_name(line);
+            if (c_names.count(name) == 0)
+                fuzz::finding("kernel_id.h: " + name + " is no symbol of sys_rom.inc or vector.tpl");
+        }
+    }
+}
+
+void check_same(const Files& first, const Files& again, const char* what) {
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        if (first[i] != again[i]) fuzz::finding(std::string(outputs[i]) + " differs in " + what);
 }
 
 }  // namespace
@@ -49,17 +169,29 @@ void setup() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setup(), true);
     (void)ready;
-    std::string input(reinterpret_cast<const char*>(data), size);
+    fuzz::stage_completed = false;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t split = input.find("\n%%\n");
-    if (split != std::string::npos) {
-        write(work / "default.cfg", input.data(), split + 1);
-        write(work / "u.cfg", input.data() + split + 4, input.size() - split - 4);
+    if (split != std::string_view::npos) {
+        files.add_file("default.cfg", std::string(input.substr(0, split + 1)));
+        files.add_file("u.cfg", std::string(input.substr(split + 4)));
     } else {
-        write(work / "default.cfg", shipped_default.data(), shipped_default.size());
-        write(work / "u.cfg", input.data(), input.size());
+        files.add_file("default.cfg", shipped_default);
+        files.add_file("u.cfg", std::string(input));
     }
-    char a0[] = "ruz950", a1[] = "-s", a2[] = "u";
-    char* argv[] = {a0, a1, a2, nullptr};
-    ruz::run(3, argv);
+    if (run_with_library(lib) != 0) return 0;
+    fuzz::stage_completed = true;
+
+    const Files first = read_outputs();
+    const std::set<std::string> excused = configured_names();
+    for (std::size_t i : {0u, 2u, 3u, 4u}) check_assembler_definitions(outputs[i], first[i], excused);
+    check_kernel_id(first, excused);
+
+    // The first run's files now lie in the current directory, which is the
+    // first library directory from here on.
+    for (const char* what : {"a second run with . first in LIB950", "a third run with . first in LIB950"}) {
+        if (run_with_library(".;" + lib) != 0) fuzz::finding(std::string(what) + " failed");
+        check_same(first, read_outputs(), what);
+    }
     return 0;
 }

@@ -13,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < head; ++i)
         ruz::model.chgvec.values[i] = data[i] < 64 ? data[i] : static_cast<ruz::Word>(-1);
     fuzz::write_bytes(root / "lib" / "kernel_sysint.h", reinterpret_cast<const char*>(data) + head, size - head);
-    fuzz::catch_end([] { ruz::write_kernel_sysint(); });
+    fuzz::stage_completed = false;
+    fuzz::catch_end([] {
+        ruz::write_kernel_sysint();
+        fuzz::stage_completed = true;
+    });
     return 0;
 }

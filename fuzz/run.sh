@@ -1,33 +1,45 @@
 #!/bin/sh
-# Runs every fuzz target for the given number of seconds (default 60) from
-# its seed corpus and reports executions and findings. Exits 1 on a finding.
+# Runs fuzz targets for the given number of seconds each (default 60) from
+# their seed corpora and reports executions, coverage and findings. With
+# target names after the seconds (pipeline, makefile, includes, sysint) only
+# those run. Exits 1 on a finding.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
 fuzz/build.sh >/dev/null
 status=0
 for exe in fuzz/out/fuzz_*; do
     [ -x "$exe" ] || continue
     name=$(basename "$exe")
     target=${name#fuzz_}
+    if [ $# -gt 0 ]; then
+        case " $* " in *" $target "*) ;; *) continue ;; esac
+    fi
     corpus=$root/fuzz/corpus-$target
     mkdir -p "$corpus" "$root/fuzz/findings"
     mkdir -p fuzz/logs; log=fuzz/logs/$name.log
-    # The shipped example and kernel library serve as further seeds.
+    # The shipped example and kernel library serve as further seeds; the
+    # pipeline also starts from the golden cases (the largest configuration
+    # and one with every object kind and option).
     case $target in
-        pipeline) extra=$root/examples ;;
+        pipeline) extra="$root/examples $root/tests/golden/input" ;;
         *) extra=$root/lib950 ;;
     esac
-    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-        -artifact_prefix="$root/fuzz/findings/$target-" "$corpus" "$root/fuzz/seeds/$target" "$extra" >"$log" 2>&1; then
+    # shellcheck disable=SC2086
+    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$root/fuzz/findings/$target-" "$corpus" "$root/fuzz/seeds/$target" $extra >"$log" 2>&1; then
         result=ok
     else
         result=FINDING
         status=1
     fi
-    execs=$(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' || true)
-    echo "$target: $result, ${execs:-0} executions in ${seconds}s"
-    if [ "$result" = FINDING ]; then grep -E 'ERROR|SUMMARY|Test unit written' "$log" | head -n 5; fi
+    execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+    last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
+    cov=$(echo "$last" | grep -o 'cov: [0-9]*' | grep -o '[0-9]*' || true)
+    ft=$(echo "$last" | grep -o 'ft: [0-9]*' | grep -o '[0-9]*' || true)
+    echo "$target: $result, ${execs:-0} executions in ${seconds}s, cov ${cov:-?}, features ${ft:-?}"
+    if [ "$result" = FINDING ]; then grep -E 'FINDING|ERROR|SUMMARY|Test unit written' "$log" | head -n 5; fi
 done
 exit $status
