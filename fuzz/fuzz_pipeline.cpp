@@ -31,6 +31,7 @@
 #include "driver/run.h"
 #include "fuzz_common.h"
 #include "memory_disk.h"
+#include "model/kinds.h"
 #include "model/model.h"
 
 namespace {
@@ -90,9 +91,11 @@ std::string_view next_word(std::string_view line, std::size_t& at) {
 std::set<std::string> configured_names() {
     std::set<std::string> names;
     for (int i = 0; i < ruz::numbered_kind_count; ++i) {
-        const ruz::Kind k = ruz::numbered_kind(i);
+        const ruz::Kind k = static_cast<ruz::Kind>(ruz::first_numbered + i);
+        const int name_field = ruz::kind_info(k).name_field;
+        if (name_field < 0) continue;
         for (const ruz::ObjectDef* o : ruz::model.kind(k).list) {
-            const char* n = ruz::text_or_null(o->fields[static_cast<std::size_t>(ruz::name_field(k))]);
+            const char* n = ruz::text_or_null(o->fields[static_cast<std::size_t>(name_field)]);
             if (n == nullptr) continue;
             names.insert(n);
             names.insert(std::string("_FPOOL_") + n);
