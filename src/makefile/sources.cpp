@@ -14,6 +14,7 @@
 
 #include "driver/diag.h"
 #include "driver/files.h"
+#include "driver/platform.h"
 #include "makefile/scan_index.h"
 
 namespace ruz {
@@ -88,13 +89,26 @@ HeaderLookup lookup_asm(ScanIndex& index, const IncludeName& entry) {
     } else if ((h.path = search_variable(index, name, "INC"))) {
         h.external = true;
     } else if (is_library_include(name)) {
-        if (auto lib = find_file(name, "LIB950")) {
+        if (auto lib = find_library_file(name)) {
             copy_text_file(*lib, name);
             directory_changed(index);
             h.path = intern_path(index, name);
         }
     }
     return remember_lookup(index, entry, asm_form, h);  // in the generation after any copy
+}
+
+// On POSIX, a quoted header that the search above did not find is looked
+// for in the directory of the file that includes it; it counts as external
+// when that file came through an include directory variable.
+HeaderLookup beside(ScanIndex& index, const ScanPath& including, bool external, const std::string& name) {
+    HeaderLookup h;
+    if (!posix_names) return h;
+    const std::size_t slash = including.text.rfind('/');
+    if (slash == std::string::npos) return h;  // the current directory: already searched
+    h.path = open_path(index, including.text.substr(0, slash + 1) + name);
+    h.external = external;
+    return h;
 }
 
 void record_header(SourceSet& set, ScanPath* path, bool external) {
@@ -130,7 +144,8 @@ void scan_file(SourceSet& set, ScanPath& file, int language, bool external) {
             emit_warning(11, 0, file.text);
             continue;
         }
-        const HeaderLookup h = language == c_language ? lookup_c(index, inc.opener, *inc.name) : lookup_asm(index, *inc.name);
+        HeaderLookup h = language == c_language ? lookup_c(index, inc.opener, *inc.name) : lookup_asm(index, *inc.name);
+        if (!h.path && inc.opener == '"') h = beside(index, file, external, inc.name->text);
         if (!h.path) {
             if (language == asm_language) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), inc.name->text);
             else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, inc.name->text);
@@ -214,7 +229,30 @@ bool same_name(std::string_view a, std::string_view b) {
 void normalise_name(std::string& name) {
     for (char& c : name) {
         if (c == '\\') c = '/';
-        else c = lower(c);
+        else if (!posix_names) c = lower(c);
+    }
+}
+
+std::optional<std::string> find_library_file(const std::string& name) {
+    if (!posix_names) return find_file(name, "LIB950");
+    const char* value = std::getenv("LIB950");
+    if (value == nullptr) return std::nullopt;
+    for (const char* entry = value;;) {
+        const char* stop = std::strchr(entry, ';');
+        const std::string dir = stop ? std::string(entry, stop) : std::string(entry);
+        std::string path = join_library_path(dir, name);
+        if (open_read(path)) return path;
+        // The smallest of the names that differ from `name` only in case.
+        std::string match;
+        if (DIR* d = ::opendir(join_library_path(dir, "").c_str())) {
+            while (const dirent* e = ::readdir(d))
+                if (same_name(e->d_name, name) && (match.empty() || std::strcmp(e->d_name, match.c_str()) < 0))
+                    match = e->d_name;
+            ::closedir(d);
+        }
+        if (!match.empty() && open_read(path = join_library_path(dir, match))) return path;
+        if (!stop) return std::nullopt;
+        entry = stop + 1;
     }
 }
 
@@ -280,19 +318,36 @@ void scan_sources(SourceSet& set) {
     ::closedir(dir);
     remember_listing(*set.index, files, others);
 
-    bool c_seen = false, c_startup_seen = false, asm_startup_seen = false;
-    auto take = [&](const std::string& name, bool listed_regular) {
-        add_listed_source(set, name, listed_regular);
-        if (has_extension(name, ".c")) c_seen = true;
-        if (same_name(name, c_startup)) c_startup_seen = true;
-        if (same_name(name, asm_startup)) asm_startup_seen = true;
-    };
-    for (const ListedFile& file : files) take(file.name, file.regular);
+    if (posix_names) {
+        std::sort(files.begin(), files.end(), [](const ListedFile& x, const ListedFile& y) {
+            const std::string kx = lower_key(x.name), ky = lower_key(y.name);
+            return kx != ky ? kx < ky : x.name < y.name;
+        });
+    }
+
+    bool c_seen = false, startup_seen = false;
+    for (const ListedFile& file : files)
+        if (has_extension(file.name, ".c")) c_seen = true;
+    const char* startup = c_seen ? c_startup : asm_startup;
+    // On POSIX the start-up file is scanned after every other source, as
+    // when it is copied here, so that a run after the copy meets the
+    // headers in the same order.
+    std::vector<const ListedFile*> later;
+    for (const ListedFile& file : files) {
+        if (same_name(file.name, startup)) {
+            startup_seen = true;
+            if (posix_names) {
+                later.push_back(&file);
+                continue;
+            }
+        }
+        add_listed_source(set, file.name, file.regular);
+    }
+    for (const ListedFile* file : later) add_listed_source(set, file->name, file->regular);
     if (set.sources.empty()) emit_error(131, 1, 0);
 
-    const char* startup = c_seen ? c_startup : asm_startup;
-    if (!(c_seen ? c_startup_seen : asm_startup_seen)) {
-        auto found = find_file(startup, "LIB950");
+    if (!startup_seen) {
+        auto found = find_library_file(startup);
         if (!found) emit_error(169, 1, 0, startup);
         copy_text_file(*found, startup);
         directory_changed(*set.index);

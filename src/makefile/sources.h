@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +65,15 @@ void order_sources(SourceSet& set);
 // `source.dependencies` and the header sets.
 void scan_c_includes(SourceSet& set, SourceFile& source, const std::string& path);
 void scan_asm_includes(SourceSet& set, SourceFile& source, const std::string& path);
-// The makefile's form of a name or path: every "\\" becomes "/", and every
-// letter lower case.
+// The makefile's form of a name or path: every "\\" becomes "/"; on Windows
+// every letter also becomes lower case.
 void normalise_name(std::string& name);
 // Normalises every text of the set: source names, dependencies and both
 // header sets.
 void normalise_names(SourceSet& set);
+// Finds a kernel library file through LIB950; on POSIX a file whose name
+// differs from `name` only in case is found too.
+std::optional<std::string> find_library_file(const std::string& name);
 // Copies a text file into a new file `to`; errors 133 / 132 (fatal) when the
 // source cannot be read or the target cannot be written.
 void copy_text_file(const std::string& from, const std::string& to);

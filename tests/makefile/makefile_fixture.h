@@ -10,6 +10,7 @@
 #include "makefile/makefile.h"
 #include "makefile/sources.h"
 #include "driver/diag.h"
+#include "driver/platform.h"
 #include "driver/run.h"
 #include "model/defaults.h"
 #include "test_support.h"
@@ -23,6 +24,16 @@ inline const char* const lib_c_sec = "; C sections\n";
 inline const char* const lib_asm_sec = "; assembler sections\n";
 inline const char* const lib_sys_ram = "; RAM areas\n";
 inline const char* const lib_makefile = "PROGRAM\t=\nSRCS\t=\nLIBS\t=\n\nall: $(PROGRAM).x30\n";
+
+// A name as the makefile writes it: as it is on POSIX, lower case on Windows.
+inline std::string in_makefile(std::string name) {
+    if (!posix_names)
+        for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return name;
+}
+// The C start-up file copied from the library, and its object.
+inline const std::string crt0_a77 = in_makefile("CRT0QX.A77");
+inline const std::string crt0_r77 = in_makefile("CRT0QX.r77");
 
 class BuildTest : public ::testing::Test {
 protected:

@@ -15,15 +15,10 @@ namespace {
 
 using MakefileTest = BuildTest;
 
-std::string lowered(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // main.c alone: CRT0QX.A77 is copied and brings c_sec.inc along.
 const std::string main_rules =
     "####\n"
-    "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+    "" + crt0_r77 + ": " + crt0_a77 + " \\\n\tc_sec.inc\n"
     "main.r77: main.c\n";
 
 TEST_F(MakefileTest, TemplateLinesForOneCSource) {
@@ -34,23 +29,23 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
         std::string out;
     } cases[] = {
         {"PROGRAM with a value is kept", "PROGRAM\t=\tmyapp\n", "PROGRAM\t=\tmyapp\n"},
-        {"empty PROGRAM gets the configuration's name", "PROGRAM = \t \n", "PROGRAM = sample\n"},
+        {"empty PROGRAM gets the configuration's name", "PROGRAM = \t \n", "PROGRAM = " + in_makefile("Sample") + "\n"},
         {"other variables and their continuations are copied",
          "MY_VAR = 1\nCFLAGS = -O \\\n\t-g\nall: x\n", "MY_VAR = 1\nCFLAGS = -O \\\n\t-g\nall: x\n"},
         {"#### with a blank is no marker", "A = 1\n#### \nB = 2\n####\nold: rule\n", "A = 1\n#### \nB = 2\n"},
         {"#### without a line end is no marker", "A = 1\n####", "A = 1\n####"},
         {"old continuation lines are dropped", "HDRS = a \\\n b \\\n c\nNEXT = 1\n", "HDRS = c_sec.inc\nNEXT = 1\n"},
         {"dropping reads a continued ####", "SRCS = a \\\n####\nB = 1\n",
-         "SRCS = crt0qx.a77 \\\n\t\tmain.c\nB = 1\n"},
+         "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\nB = 1\n"},
         {"OBJS takes all, OBJS0 none", "OBJS = \nOBJS0\t= old.r77\nOBJSX = \n",
-         "OBJS = crt0qx.r77 \\\n\t\tmain.r77\nOBJS0\t= \nOBJSX = crt0qx.r77 \\\n\t\tmain.r77\n"},
+         "OBJS = " + crt0_r77 + " \\\n\t\tmain.r77\nOBJS0\t= \nOBJSX = " + crt0_r77 + " \\\n\t\tmain.r77\n"},
         {"head keeps blanks before the =", "  LIBS  =  old\n", "  LIBS  = qx950,kc950lib,c950qx\n"},
         {"empty header set", "EXTHDRS =\n", "EXTHDRS = \n"},
         {"MSGFLAG is emptied", "MSGFLAG=-ms \\\n\t-x\n", "MSGFLAG= \n"},
         {"not an assignment", "=x\nOBJS1 x = 1\nPROGRAM: x=1\n", "=x\nOBJS1 x = 1\nPROGRAM: x=1\n"},
         {"continuation at the end of the template", "CFLAGS = a \\\n", "CFLAGS = a \\\n"},
         {"a line is read 511 characters at a time", "SRCS = " + ys + "\n",
-         "SRCS = crt0qx.a77 \\\n\t\tmain.c\n" + std::string(96, 'y') + "\n"},
+         "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\n" + std::string(96, 'y') + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,30 +88,30 @@ TEST_F(MakefileTest, SevenSourcesWithHeaders) {
          "old.r77: old.c\n");
     current_file_name = "Sample.CFG";
     ASSERT_EQ(-1, make());
-    const std::string sys = lowered((inc / "sys.h").string());
+    const std::string sys = in_makefile((inc / "sys.h").string());
     EXPECT_EQ(
         "# application\n"
-        "PROGRAM = sample\n"
+        "PROGRAM = " + in_makefile("Sample") + "\n"
         "CC\t= kc950\n"
         "CFLAGS = -O \\\n"
         "\t-g\n"
         "MY_VAR = 1\n"
         "EXTHDRS\t= " + sys + "\n"
         "HDRS = app.h \\\n\t\tc_sec.inc\n"
-        "OBJS1\t= crt0qx.r77 \\\n\t\ta.r77 \\\n\t\tb.r77 \\\n\t\tc.r77 \\\n\t\td.r77\n"
+        "OBJS1\t= " + crt0_r77 + " \\\n\t\ta.r77 \\\n\t\tb.r77 \\\n\t\tc.r77 \\\n\t\t" + in_makefile("D.r77") + "\n"
         "OBJS2 = e.r77 \\\n\t\tmain.r77\n"
         "OBJS3 = \n"
-        "SRCS = crt0qx.a77 \\\n\t\ta.c \\\n\t\tb.c \\\n\t\tc.c \\\n\t\td.c \\\n\t\te.c \\\n\t\tmain.c\n"
+        "SRCS = " + crt0_a77 + " \\\n\t\ta.c \\\n\t\tb.c \\\n\t\tc.c \\\n\t\t" + in_makefile("D.C") + " \\\n\t\te.c \\\n\t\tmain.c\n"
         "LIBS = qx950,kc950lib,c950qx\n"
         "MSGFLAG = \n"
         "\n"
         "all: $(PROGRAM).x30\n"
         "####\n"
-        "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+        "" + crt0_r77 + ": " + crt0_a77 + " \\\n\tc_sec.inc\n"
         "a.r77: a.c\n"
         "b.r77: b.c\n"
         "c.r77: c.c\n"
-        "d.r77: d.c\n"
+        + in_makefile("D.r77: D.C") + "\n"
         "e.r77: e.c\n"
         "main.r77: main.c \\\n\tapp.h \\\n\t" + sys + "\n",
         text_of("makefile"));
@@ -130,9 +125,9 @@ TEST_F(MakefileTest, ProgramNameFromTheConfigurationFile) {
         const char* program;
         const char* normalised;
     } cases[] = {
-        {"Sample.CFG", "sample", "sample.cfg"},
-        {"Dir\\Sample.cfg", "dir/sample", "dir/sample.cfg"},
-        {"My.Dir\\App", "my.dir/app", "my.dir/app"},
+        {"Sample.CFG", "Sample", "Sample.CFG"},
+        {"Dir\\Sample.cfg", "Dir/Sample", "Dir/Sample.cfg"},
+        {"My.Dir\\App", "My.Dir/App", "My.Dir/App"},
         {"a.b.cfg", "a.b", "a.b.cfg"},
     };
     for (const auto& c : cases) {
@@ -142,8 +137,8 @@ TEST_F(MakefileTest, ProgramNameFromTheConfigurationFile) {
         file("makefile", "PROGRAM\t=\n####\n");
         current_file_name = c.config;
         ASSERT_EQ(-1, make());
-        EXPECT_EQ(std::string("PROGRAM\t= ") + c.program + "\n" + main_rules, text_of("makefile"));
-        EXPECT_EQ(c.normalised, current_file_name);
+        EXPECT_EQ("PROGRAM\t= " + in_makefile(c.program) + "\n" + main_rules, text_of("makefile"));
+        EXPECT_EQ(in_makefile(c.normalised), current_file_name);
     }
 }
 
@@ -154,9 +149,8 @@ TEST_F(MakefileTest, AssemblerApplication) {
     ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "LIBS = qx950\n"
-        "SRCS = start.a77 \\\n\t\tapp.a77\n"
-        "####\n"
-        "start.r77: start.a77\n"
+        "SRCS = " + in_makefile("Start.A77") + " \\\n\t\tapp.a77\n"
+        "####\n" + in_makefile("Start.r77: Start.A77") + "\n"
         "app.r77: app.a77\n",
         text_of("makefile"));
 }
@@ -170,7 +164,7 @@ TEST_F(MakefileTest, WithoutObjsOrSrcsTheStartupFileIsNotChecked) {
         "LIBS = qx950,kc950lib,c950qx\n"
         "####\n"
         "a.r77: a.c\n"
-        "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+        "" + crt0_r77 + ": " + crt0_a77 + " \\\n\tc_sec.inc\n"
         "start.r77: start.a77\n",
         text_of("makefile"));
 }
@@ -203,7 +197,7 @@ TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
     ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "PROGRAM\t= sample\n"
-        "SRCS\t= crt0qx.a77 \\\n\t\tmain.c\n"
+        "SRCS\t= " + crt0_a77 + " \\\n\t\tmain.c\n"
         "LIBS\t= qx950,kc950lib,c950qx\n"
         "\n"
         "all: $(PROGRAM).x30\n" +
@@ -215,11 +209,11 @@ TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
     ASSERT_EQ(-1, make());
     EXPECT_EQ(
         "PROGRAM\t= sample\n"
-        "SRCS\t= crt0qx.a77 \\\n\t\tmain.c \\\n\t\tutil.c\n"
+        "SRCS\t= " + crt0_a77 + " \\\n\t\tmain.c \\\n\t\tutil.c\n"
         "LIBS\t= qx950,kc950lib,c950qx\n"
         "\n"
         "all: $(PROGRAM).x30\n" +
-            main_rules + "util.r77: util.c \\\n\tu.h\n",
+            main_rules + "util.r77: util.c \\\n\t" + in_makefile("U.h") + "\n",
         text_of("makefile"));
     EXPECT_FALSE(fs::exists(work / "Makefile"));
 }

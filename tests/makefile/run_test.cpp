@@ -1,6 +1,7 @@
 // Option -m through the built program, after a complete configuration run.
 #include <gtest/gtest.h>
 
+#include "makefile_fixture.h"
 #include "test_support.h"
 
 namespace ruz::test {
@@ -37,12 +38,12 @@ TEST_F(MakefileRunTest, WritesTheMakefileFromTheLibraryTemplate) {
     ASSERT_EQ(0, r.status) << r.output;
     std::string mk = read_file(work / "makefile");
     EXPECT_NE(std::string::npos, mk.find("\nPROGRAM\t= sample\n"));
-    EXPECT_NE(std::string::npos, mk.find("\nSRCS\t= crt0qx.a77 \\\n\t\tmain.c \\\n\t\tsub.a77\n"));
+    EXPECT_NE(std::string::npos, mk.find("\nSRCS\t= " + crt0_a77 + " \\\n\t\tmain.c \\\n\t\t" + in_makefile("sub.A77") + "\n"));
     EXPECT_NE(std::string::npos, mk.find("\nLIBS\t= qx950,kc950lib,c950qx\n"));
     EXPECT_NE(std::string::npos, mk.find("\nMSGFLAG\t= \n"));
     // The start-up file includes the library's c_sec.inc and the generated qx950.inc.
-    EXPECT_NE(std::string::npos, mk.find("\n####\ncrt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc \\\n\tqx950.inc\n"
-                                         "main.r77: main.c\nsub.r77: sub.a77\n"));
+    EXPECT_NE(std::string::npos, mk.find("\n####\n" + crt0_r77 + ": " + crt0_a77 + " \\\n\tc_sec.inc \\\n\tqx950.inc\n"
+                                         "main.r77: main.c\n" + in_makefile("sub.r77: sub.A77") + "\n"));
     EXPECT_EQ(read_file(lib / "CRT0QX.A77"), read_file(work / "CRT0QX.A77"));
     EXPECT_FALSE(temporary_left());
 }

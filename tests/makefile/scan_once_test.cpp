@@ -91,9 +91,9 @@ TEST_F(ScanOnceTest, MakefileOverALongerOneAndThroughALink) {
     std::string old = "SRCS =\n####\n";
     for (int i = 0; i < 5000; ++i) old += "old" + std::to_string(i) + ".r77: old.c\n";
     const std::string expected =
-        "SRCS = crt0qx.a77 \\\n\t\tmain.c\n"
+        "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\n"
         "####\n"
-        "crt0qx.r77: crt0qx.a77 \\\n\tc_sec.inc\n"
+        "" + crt0_r77 + ": " + crt0_a77 + " \\\n\tc_sec.inc\n"
         "main.r77: main.c\n";
     for (bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "through a link" : "plain file");

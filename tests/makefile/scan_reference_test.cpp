@@ -82,7 +82,11 @@ Files random_tree(std::mt19937& rng, bool quiet) {
     // Found through INC950 until an assembler source has the library's copy
     // made in the current directory.
     files.push_back({"inc3/c_sec.inc", ""});
-    if (quiet || chance(50)) files.push_back({"sub/k.h", quiet ? "" : "#include \"a.h\"\n"});
+    if (quiet || chance(50)) {
+        // q.h is found only beside k.h, which includes it.
+        files.push_back({"sub/k.h", quiet ? "#include \"q.h\"\n" : "#include \"a.h\"\n#include \"q.h\"\n"});
+        files.push_back({"sub/q.h", ""});
+    }
     const std::vector<std::string> sources = {"main.c", "Util.c", "x.C", "boot.a77", "Vec.A77", "io.c", "IO.c", "t.a77"};
     for (const auto& s : sources) {
         const bool c = s.find(".c") != std::string::npos || s.find(".C") != std::string::npos;

@@ -1,5 +1,6 @@
 #include "reference_scan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "driver/diag.h"
 #include "driver/files.h"
+#include "driver/platform.h"
 
 namespace ruz::test {
 namespace {
@@ -34,6 +36,29 @@ std::string extension(const std::string& name) {
 bool regular_file(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A library file through LIB950; on POSIX also one whose name differs only
+// in case (the smallest such name of the first directory that has one).
+std::optional<std::string> library_file(const std::string& name) {
+    if (!posix_names) return find_file(name, "LIB950");
+    const char* value = std::getenv("LIB950");
+    if (!value) return std::nullopt;
+    std::string list = value;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = list.find(';', start);
+        const std::string dir = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string where = dir.empty() ? "/" : dir;
+        if (regular_file(where + "/" + name)) return join_library_path(dir, name);
+        std::vector<std::string> matches;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(where, ec))
+            if (same(e.path().filename().string(), name)) matches.push_back(e.path().filename().string());
+        std::sort(matches.begin(), matches.end());
+        if (!matches.empty() && regular_file(where + "/" + matches[0])) return join_library_path(dir, matches[0]);
+        if (end == std::string::npos) return std::nullopt;
+        start = end + 1;
+    }
 }
 
 void copy(const std::string& from, const std::string& to) {
@@ -66,17 +91,19 @@ struct Scanner {
         set.push_back(path);
     }
 
-    void follow(ReferenceSource& source, const std::string& from, const std::string& path, bool assembler) {
+    void follow(ReferenceSource& source, const std::string& from, const std::string& path, bool assembler,
+                bool external) {
         if (depth == 8) {
             emit_warning(12, 0, from);
             return;
         }
         ++depth;
-        scan(source, path, assembler);
+        scan(source, path, assembler, external);
         --depth;
     }
 
-    void scan(ReferenceSource& source, const std::string& path, bool assembler) {
+    // `external`: the file came through an include directory variable.
+    void scan(ReferenceSource& source, const std::string& path, bool assembler, bool external = false) {
         std::vector<std::string> lines;
         if (!read_lines(path, lines)) {
             emit_error(177, 0, 0, path);
@@ -86,11 +113,11 @@ struct Scanner {
         for (const std::string& line : lines) {
             ++number;
             if (assembler) asm_line(source, path, line, number);
-            else c_line(source, path, line);
+            else c_line(source, path, line, external);
         }
     }
 
-    void c_line(ReferenceSource& source, const std::string& path, const std::string& line) {
+    void c_line(ReferenceSource& source, const std::string& path, const std::string& line, bool including_external) {
         std::size_t i = 0;
         while (i < line.size() && white(line[i])) ++i;
         if (i == line.size() || line[i] != '#') return;
@@ -115,9 +142,16 @@ struct Scanner {
             found = find_file(name, "INC950");
             external = true;
         }
+        // On POSIX a quoted name is looked for beside the including file too.
+        const std::size_t slash = path.rfind('/');
+        if (!found && open == '"' && posix_names && slash != std::string::npos &&
+            regular_file(path.substr(0, slash + 1) + name)) {
+            found = path.substr(0, slash + 1) + name;
+            external = including_external;
+        }
         if (!found) return (void)emit_warning(open == '<' ? 9 : 10, 0, path, name);
         record(source, *found, external);
-        follow(source, path, *found, false);
+        follow(source, path, *found, false, external);
     }
 
     void asm_line(ReferenceSource& source, const std::string& path, const std::string& line, long number) {
@@ -139,14 +173,14 @@ struct Scanner {
         bool external = false;
         if (!found && (found = find_file(name, "INC"))) external = true;
         if (!found && (same(name, "c_sec.inc") || same(name, "asm_sec.inc") || same(name, "sys_ram.inc"))) {
-            if (auto lib = find_file(name, "LIB950")) {
+            if (auto lib = library_file(name)) {
                 copy(*lib, name);
                 found = name;
             }
         }
         if (!found) return (void)emit_error(180, 0, 0, path, number, name);
         record(source, *found, external);
-        follow(source, path, *found, true);
+        follow(source, path, *found, true, external);
     }
 
     void add(std::list<ReferenceSource>& list, const std::string& name) {
@@ -174,19 +208,30 @@ struct Scanner {
 void reference_scan(ReferenceScan& out) {
     Scanner scanner{out};
     std::list<ReferenceSource> list;
-    bool c_seen = false, c_startup = false, asm_startup = false;
-    for (const auto& entry : fs::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        if (!regular_file(name)) continue;  // only files, or links to them, can be sources
-        scanner.add(list, name);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        if (regular_file(entry.path().filename().string()))  // only files, or links to them, can be sources
+            names.push_back(entry.path().filename().string());
+    bool c_seen = false;
+    for (const auto& name : names)
         if (extension(name) == ".c") c_seen = true;
-        if (same(name, "CRT0QX.A77")) c_startup = true;
-        if (same(name, "START.A77")) asm_startup = true;
+    const std::string startup = c_seen ? "CRT0QX.A77" : "START.A77";
+    if (posix_names) {
+        // Name order, and the start-up file last.
+        std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+            const bool sa = same(a, startup), sb = same(b, startup);
+            if (sa != sb) return sb;
+            return lower(a) != lower(b) ? lower(a) < lower(b) : a < b;
+        });
+    }
+    bool startup_seen = false;
+    for (const auto& name : names) {
+        scanner.add(list, name);
+        if (same(name, startup)) startup_seen = true;
     }
     if (list.empty()) emit_error(131, 1, 0);
-    const std::string startup = c_seen ? "CRT0QX.A77" : "START.A77";
-    if (!(c_seen ? c_startup : asm_startup)) {
-        auto found = find_file(startup, "LIB950");
+    if (!startup_seen) {
+        auto found = library_file(startup);
         if (!found) emit_error(169, 1, 0, startup);
         copy(*found, startup);
         scanner.add(list, startup);

@@ -1,0 +1,19 @@
+// The one switch between the file-name rules of the two host platforms.
+#pragma once
+
+namespace ruz {
+
+// On a POSIX file system "Main.c" and "main.c" are different files, so
+// names there keep their case: the makefile names every file as it exists,
+// library files are matched whatever their case, a quoted include is also
+// looked for beside the file that includes it, and the directory is taken
+// in name order so that a second run writes the same makefile. On Windows,
+// whose file system ignores case, names are lower-cased for the makefile
+// and the directory is taken as the system lists it.
+#ifdef _WIN32
+inline constexpr bool posix_names = false;
+#else
+inline constexpr bool posix_names = true;
+#endif
+
+}  // namespace ruz
