@@ -245,26 +245,46 @@ std::string_view DependencyText::of(const SourceFile& source) {
     if (source.dependencies.index == nullptr) return text;
     const ScanIndex& index = *set.index;
     const SourceRecord& record = index.records[source.dependencies.record];
-    auto put_paths = [&](const std::uint32_t* from, const std::uint32_t* to) {
-        for (; from != to; ++from) text.append(pieces.data() + piece_at[*from], piece_at[*from + 1] - piece_at[*from]);
-    };
     const std::uint32_t* ids = record.deps.data();
-    std::size_t done = 0;
+    // Replayed runs first get their text; then the whole text is measured,
+    // sized once and filled.
     for (const Replay& replay : record.replays) {
-        put_paths(ids + done, ids + replay.at);
+        if (run_at[replay.expansion] != std::string::npos) continue;
         const Expansion& e = index.expansions[replay.expansion];
-        if (run_at[replay.expansion] == std::string::npos) {
-            run_at[replay.expansion] = runs.size();
-            for (std::uint32_t k = 0; k < e.count; ++k) {
-                const std::uint32_t id = index.expansion_pool[e.first + k];
-                runs.append(pieces, piece_at[id], piece_at[id + 1] - piece_at[id]);
-            }
-            run_end[replay.expansion] = runs.size();
+        run_at[replay.expansion] = runs.size();
+        for (std::uint32_t k = 0; k < e.count; ++k) {
+            const std::uint32_t id = index.expansion_pool[e.first + k];
+            runs.append(pieces.data() + piece_at[id], piece_at[id + 1] - piece_at[id]);
         }
-        text.append(runs.data() + run_at[replay.expansion], run_end[replay.expansion] - run_at[replay.expansion]);
-        done = replay.at + e.count;
+        run_end[replay.expansion] = runs.size();
     }
-    put_paths(ids + done, ids + record.deps.size());
+    std::size_t length = 0;
+    std::size_t done = 0;
+    auto measure = [&](std::size_t from, std::size_t to) {
+        for (; from != to; ++from) length += piece_at[ids[from] + 1] - piece_at[ids[from]];
+    };
+    for (const Replay& replay : record.replays) {
+        measure(done, replay.at);
+        length += run_end[replay.expansion] - run_at[replay.expansion];
+        done = replay.at + index.expansions[replay.expansion].count;
+    }
+    measure(done, record.deps.size());
+    text.resize(length);
+    char* out = text.data();
+    auto copy = [&](const char* from, std::size_t n) {
+        std::memcpy(out, from, n);
+        out += n;
+    };
+    auto fill = [&](std::size_t from, std::size_t to) {
+        for (; from != to; ++from) copy(pieces.data() + piece_at[ids[from]], piece_at[ids[from] + 1] - piece_at[ids[from]]);
+    };
+    done = 0;
+    for (const Replay& replay : record.replays) {
+        fill(done, replay.at);
+        copy(runs.data() + run_at[replay.expansion], run_end[replay.expansion] - run_at[replay.expansion]);
+        done = replay.at + index.expansions[replay.expansion].count;
+    }
+    fill(done, record.deps.size());
     return text;
 }
 

@@ -319,10 +319,17 @@ void scan_sources(SourceSet& set) {
     remember_listing(*set.index, files, others);
 
     if (posix_names) {
-        std::sort(files.begin(), files.end(), [](const ListedFile& x, const ListedFile& y) {
-            const std::string kx = lower_key(x.name), ky = lower_key(y.name);
-            return kx != ky ? kx < ky : x.name < y.name;
+        std::vector<std::pair<std::string, std::size_t>> keys;  // lower-case name, place in `files`
+        keys.reserve(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(lower_key(files[i].name), i);
+        std::sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) {
+            if (int c = x.first.compare(y.first); c != 0) return c < 0;
+            return files[x.second].name < files[y.second].name;
         });
+        std::vector<ListedFile> sorted;
+        sorted.reserve(files.size());
+        for (const auto& key : keys) sorted.push_back(std::move(files[key.second]));
+        files = std::move(sorted);
     }
 
     bool c_seen = false, startup_seen = false;
