@@ -17,11 +17,14 @@ namespace ruz {
 
 namespace {
 
-constexpr const char* marker_line = "####\n";
-constexpr const char* list_joiner = " \\\n\t\t";
-constexpr const char* rule_joiner = " \\\n\t";  // before each dependency
+// The marker, the joiners and the value lines end with the line end of the
+// template line they stand for: "\n", or "\r\n" in a template written with
+// CR LF line ends.
+constexpr const char* marker = "####";
+constexpr const char* list_joiner = " \\%s\t\t";
+constexpr const char* rule_joiner = " \\%s\t";  // before each dependency
 constexpr const char* kernel_library = "qx950";
-constexpr const char* c_libraries = ",kc950lib,c950qx\n";
+constexpr const char* c_libraries = ",kc950lib,c950qx";
 constexpr const char* template_in_library = "makefile.dos";
 
 // The new makefile is written under the first free name of mkmf1114 to
@@ -52,9 +55,25 @@ std::string without_extension(const std::string& name) { return name.substr(0, s
 
 std::string object_name(const SourceFile& s) { return without_extension(s.name) + ".r77"; }
 
-bool continues(const char* line) {
+// The line end that `line` ends with: "\r\n", "\n", or none.
+const char* line_end_of(const char* line) {
     std::size_t n = std::strlen(line);
-    return n >= 2 && line[n - 2] == '\\' && line[n - 1] == '\n';
+    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') return "\r\n";
+    if (n >= 1 && line[n - 1] == '\n') return "\n";
+    return "";
+}
+
+// A line continues on the next one when its last backslash is followed by
+// exactly a line end.
+bool continues(const char* line) {
+    std::size_t n = std::strlen(line) - std::strlen(line_end_of(line));
+    return *line_end_of(line) != '\0' && n >= 1 && line[n - 1] == '\\';
+}
+
+std::string with_line_end(const char* pattern, const std::string& eol) {
+    std::string text = pattern;
+    text.replace(text.find("%s"), 2, eol);
+    return text;
 }
 
 struct Rewriter {
@@ -64,6 +83,10 @@ struct Rewriter {
     std::size_t in_at = 0;
     bool startup_settled = false;
     char line[line_buffer_size] = {};
+
+    // The line end of the dependency section: the marker's, else that of
+    // the last template line that has one.
+    std::string section_eol = "\n";
 
     // The next line of the template, or as much of it as `line` holds.
     bool next_line() {
@@ -92,13 +115,14 @@ struct Rewriter {
         }
     }
 
-    void put_list(const std::string& head, const std::vector<std::string>& items) {
+    void put_list(const std::string& head, const std::vector<std::string>& items, const std::string& eol) {
+        const std::string joiner = with_line_end(list_joiner, eol);
         std::string text = head;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i != 0) text += list_joiner;
+            if (i != 0) text += joiner;
             text += items[i];
         }
-        text += '\n';
+        text += eol;
         put(text);
     }
 
@@ -161,32 +185,33 @@ struct Rewriter {
             return;
         }
         const char* after_eq = p + 1;
+        const std::string eol = *line_end_of(line) != '\0' ? line_end_of(line) : "\n";
         std::string head(static_cast<const char*>(line), after_eq - 1);
         head += "= ";
 
         if (name == "PROGRAM") {
             const char* q = after_eq;
             while (*q == ' ' || *q == '\t') ++q;
-            if (*q != '\n' && *q != '\0') {
+            if (*q != '\0' && std::strcmp(q, line_end_of(line)) != 0) {
                 copy_with_continuations();
                 return;
             }
-            put(head + config_base + "\n");
+            put(head + config_base + eol);
         } else if (name == "EXTHDRS") {
-            put_list(head, set.external_headers);
+            put_list(head, set.external_headers, eol);
         } else if (name == "HDRS") {
-            put_list(head, set.local_headers);
+            put_list(head, set.local_headers, eol);
         } else if (name.compare(0, 4, "OBJS") == 0) {
             settle_startup();
             const char* digits = name.c_str() + 4;
-            put_list(head, objects_for(digits, *digits >= '0' && *digits <= '9'));
+            put_list(head, objects_for(digits, *digits >= '0' && *digits <= '9'), eol);
         } else if (name == "SRCS") {
             settle_startup();
-            put_list(head, names_of_sources());
+            put_list(head, names_of_sources(), eol);
         } else if (name == "LIBS") {
-            put(head + kernel_library + (any_c_source() ? c_libraries : "\n"));
+            put(head + kernel_library + (any_c_source() ? c_libraries : "") + eol);
         } else if (name == "MSGFLAG") {
-            put(head + "\n");
+            put(head + eol);
         } else {
             copy_with_continuations();
             return;
@@ -203,7 +228,9 @@ struct Rewriter {
 
     void rewrite_template(const std::string& config_base) {
         while (next_line()) {
-            if (std::strcmp(line, marker_line) == 0) break;
+            if (*line_end_of(line) != '\0') section_eol = line_end_of(line);
+            if (std::strncmp(line, marker, 4) == 0 && std::strcmp(line + 4, line_end_of(line)) == 0 && line[4] != '\0')
+                break;
             rewrite_line(config_base);
         }
     }
@@ -211,15 +238,16 @@ struct Rewriter {
     // "name.r77: name.c", then each dependency after the rule joiner, and
     // the line end.
     void write_dependencies() {
-        put(marker_line);
-        DependencyText dependencies(set, rule_joiner);
+        put(marker);
+        put(section_eol);
+        DependencyText dependencies(set, with_line_end(rule_joiner, section_eol));
         for (const SourceFile& s : set.sources) {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
             const std::string_view text = dependencies.of(s);
             put(text.data(), text.size());
-            put("\n", 1);
+            put(section_eol);
         }
     }
 };
