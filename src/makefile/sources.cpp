@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "driver/diag.h"
+#include "driver/disk.h"
 #include "driver/files.h"
 #include "driver/platform.h"
 #include "makefile/scan_index.h"
@@ -241,16 +242,14 @@ std::optional<std::string> find_library_file(const std::string& name) {
         const char* stop = std::strchr(entry, ';');
         const std::string dir = stop ? std::string(entry, stop) : std::string(entry);
         std::string path = join_library_path(dir, name);
-        if (open_read(path)) return path;
+        if (find_file(path, nullptr)) return path;
         // The smallest of the names that differ from `name` only in case.
         std::string match;
-        if (DIR* d = ::opendir(join_library_path(dir, "").c_str())) {
-            while (const dirent* e = ::readdir(d))
-                if (same_name(e->d_name, name) && (match.empty() || std::strcmp(e->d_name, match.c_str()) < 0))
-                    match = e->d_name;
-            ::closedir(d);
-        }
-        if (!match.empty() && open_read(path = join_library_path(dir, match))) return path;
+        std::vector<DirEntry> entries;
+        if (disk().list_directory(dir.empty() ? "/" : dir, entries) == 0)
+            for (const DirEntry& e : entries)
+                if (same_name(e.name, name) && (match.empty() || e.name < match)) match = e.name;
+        if (!match.empty() && find_file(path = join_library_path(dir, match), nullptr)) return path;
         if (!stop) return std::nullopt;
         entry = stop + 1;
     }

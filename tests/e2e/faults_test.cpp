@@ -108,6 +108,10 @@ struct MemoryWorld {
     void check_after_failure() {
         for (const std::string& name : memory.names_in("/work")) {
             if (name == "sample.cfg") continue;
+            if (name == "CRT0QX.A77" || name == "c_sec.inc") {  // copies of library files
+                EXPECT_TRUE(memory.text("/work/" + name) == read_file(shipped_library() / name)) << name;
+                continue;
+            }
             ASSERT_TRUE(is_output(name)) << name << " left behind";
             EXPECT_TRUE(memory.text("/work/" + name) == read_file(golden / name)) << name << " is not complete";
         }
@@ -144,7 +148,7 @@ struct DiskWorld {
         EXPECT_EQ(fs::status(dir / "makefile").permissions(), fs::perms(0640));
         for (const std::string& name : names_in(dir.path)) {
             if (std::find(before.begin(), before.end(), name) != before.end()) continue;
-            if (name == "c_sec.inc") {
+            if (name == "c_sec.inc" || name == "CRT0QX.A77") {  // copies of library files
                 EXPECT_EQ(read_file(dir / name), read_file(shipped_library() / name));
                 continue;
             }
@@ -242,7 +246,7 @@ TEST_F(Binary, TenFailedMakefileRunsThenAGoodOne) {
     EXPECT_EQ(r.status, 0) << r.output;
     const std::string text = read_file(dir / "Makefile");
     EXPECT_EQ(text.substr(0, rules_300.size()), rules_300);
-    EXPECT_NE(text.find("####\ncrt0qx.r77: crt0qx.a77"), std::string::npos);
+    EXPECT_NE(text.find("####\nCRT0QX.r77: CRT0QX.A77"), std::string::npos);
     expect_no_temporary_file();
 }
 
@@ -354,7 +358,7 @@ TEST_F(Binary, SignalRemovesTheTemporaryFile) {
         ASSERT_EQ(child, ::waitpid(child, &st, 0));
         if (writer >= 0) ::close(writer);
         EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : 1000 + WTERMSIG(st), c.status);
-        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"app.h", "crt0qx.a77", "main.c", "sample.cfg", "worker.c"}));
+        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"app.h", "main.c", "sample.cfg", "worker.c"}));
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // The shipped example's own files.
 void copy_example(const fs::path& to) {
-    for (const char* name : {"app.h", "crt0qx.a77", "main.c", "sample.cfg", "worker.c"})
+    for (const char* name : {"app.h", "main.c", "sample.cfg", "worker.c"})
         fs::copy(source_dir() / "examples" / name, to / name);
 }
 
