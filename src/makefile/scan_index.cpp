@@ -241,8 +241,7 @@ DependencyText::DependencyText(const SourceSet& s, std::string_view joiner) : se
 }
 
 std::string_view DependencyText::of(const SourceFile& source) {
-    text.clear();
-    if (source.dependencies.index == nullptr) return text;
+    if (source.dependencies.index == nullptr) return {};
     const ScanIndex& index = *set.index;
     const SourceRecord& record = index.records[source.dependencies.record];
     const std::uint32_t* ids = record.deps.data();
@@ -269,7 +268,8 @@ std::string_view DependencyText::of(const SourceFile& source) {
         done = replay.at + index.expansions[replay.expansion].count;
     }
     measure(done, record.deps.size());
-    text.resize(length);
+    // The buffer only grows, so it is not cleared for every source.
+    if (text.size() < length) text.resize(std::max(length, 2 * text.size()));
     char* out = text.data();
     auto copy = [&](const char* from, std::size_t n) {
         std::memcpy(out, from, n);
@@ -285,7 +285,7 @@ std::string_view DependencyText::of(const SourceFile& source) {
         done = replay.at + index.expansions[replay.expansion].count;
     }
     fill(done, record.deps.size());
-    return text;
+    return std::string_view(text.data(), length);
 }
 
 }  // namespace ruz

@@ -282,10 +282,18 @@ void order_sources(SourceSet& set) {
     for (const SourceFile& s : set.sources) keys.push_back(lower_key(s.name));
     std::vector<std::size_t> idx(set.sources.size());
     std::iota(idx.begin(), idx.end(), std::size_t{0});
-    std::sort(idx.begin(), idx.end(), [&](std::size_t a, std::size_t b) {
+    auto before = [&](std::size_t a, std::size_t b) {
         if (int c = keys[a].compare(keys[b]); c != 0) return c < 0;
         return set.sources[a].rank_among_equals < set.sources[b].rank_among_equals;
-    });
+    };
+    // Sources taken from a listing in name order are in order but for the
+    // last one, the start-up file: it only needs moving to its place.
+    if (!idx.empty() && std::is_sorted(idx.begin(), idx.end() - 1, before)) {
+        auto at = std::upper_bound(idx.begin(), idx.end() - 1, idx.back(), before);
+        std::rotate(at, idx.end() - 1, idx.end());
+    } else {
+        std::sort(idx.begin(), idx.end(), before);
+    }
     std::vector<SourceFile> ordered;
     ordered.reserve(idx.size());
     for (std::size_t i : idx) ordered.push_back(std::move(set.sources[i]));

@@ -53,8 +53,8 @@ sub/no_exinf.cfg|0|W|task[1].exinf is not defined|1
 |0|W|Initial Start Task not defined|1
 |8|E|Can't specify B or F switch when os_int=YES.|1
 |0|E|can't open configuration file <missing.cfg>|1
-vec.a77|2|E|can't find missing.inc|1
-main.c|0|W|can't find \"missing.h\"|1"
+main.c|0|W|can't find \"missing.h\"|1
+vec.a77|2|E|can't find missing.inc|1"
 expect make.out "syntax_error.cfg|3|E|syntax error|1"
 
 cat > syn.vim <<'VIM'

@@ -118,8 +118,8 @@ function checkProblemMatchers() {
     'none|ruz950 Warning : Initial Start Task not defined',
     "none|ruz950 Error : interrupt_vector[line 8]:Can't specify B or F switch when os_int=YES.",
     "none|ruz950 Error : can't open configuration file <missing.cfg>",
-    "ruz950-sources|Error|vec.a77|2|can't find missing.inc",
     'ruz950-sources|Warning|main.c|-|can\'t find "missing.h"',
+    "ruz950-sources|Error|vec.a77|2|can't find missing.inc",
   ];
   if (found.join('\n') !== expected.join('\n'))
     fail(`problem matchers: expected\n${expected.join('\n')}\ngot\n${found.join('\n')}`);
