@@ -2,7 +2,7 @@
 #include "generate/generators.h"
 #include "generate/output.h"
 
-namespace ruz::gen2 {
+namespace ruz::test {
 namespace {
 
 const std::string open_rule = "/" + std::string(51, '*') + "\n";
@@ -11,7 +11,7 @@ const std::string close_rule = " " + std::string(50, '*') + "/\n";
 struct KernelId : GenFixture {
     void set_vector(int n, const char* entry, Word os_int, Word pragma_switch) {
         VectorDef& v = model.vectors[static_cast<std::size_t>(n)];
-        v.entry_address = t(entry);
+        v.entry_address = text(entry);
         v.os_int = os_int;
         v.pragma_switch = pragma_switch;
     }
@@ -33,12 +33,12 @@ TEST_F(KernelId, WholeFile) {
     s[sysf::tic_deno] = 1;
     s[sysf::priority] = 8;
     model.maxdefine.values[maxf::max_task] = 5;
-    add(Kind::task, {{taskf::name, t("ID_a")}, {taskf::entry_address, t("task1()")}});
-    add(Kind::task, {{taskf::name, t("ID_b")}, {taskf::entry_address, t("_task1")}});
-    add(Kind::task, {{taskf::name, t("ID_c")}, {taskf::entry_address, t("__task1")}});
-    add(Kind::cyclic_hand, {{cyhf::name, t("CYH1")}, {cyhf::entry_address, t("cyc()")}});
-    add(Kind::alarm_hand, {{alhf::name, t("ALH1")}, {alhf::entry_address, t("_alm")}});
-    add(Kind::vdataqueue, {{dtqf::name, t("VDTQ1")}});
+    add_next(Kind::task, {{taskf::name, text("ID_a")}, {taskf::entry_address, text("task1()")}});
+    add_next(Kind::task, {{taskf::name, text("ID_b")}, {taskf::entry_address, text("_task1")}});
+    add_next(Kind::task, {{taskf::name, text("ID_c")}, {taskf::entry_address, text("__task1")}});
+    add_next(Kind::cyclic_hand, {{cyhf::name, text("CYH1")}, {cyhf::entry_address, text("cyc()")}});
+    add_next(Kind::alarm_hand, {{alhf::name, text("ALH1")}, {alhf::entry_address, text("_alm")}});
+    add_next(Kind::vdataqueue, {{dtqf::name, text("VDTQ1")}});
     // E = 1, B = 2, F = 4
     set_vector(5, "__SYS_INITIAL", 0, 0);   // only skipped among the fixed vectors
     set_vector(12, "__SYS_STMR_INH", 0, 0);
@@ -103,9 +103,9 @@ TEST_F(KernelId, WholeFile) {
 // The names are taken as the earlier files left them, not decorated again:
 // f()() was written as _f() there, so its C name is f().
 TEST_F(KernelId, EntryNamesAreNotDecoratedAgain) {
-    add(Kind::task, {{taskf::name, t("T1")}, {taskf::entry_address, t("f()()")}});
-    add(Kind::cyclic_hand, {{cyhf::name, t("C1")}, {cyhf::entry_address, t("c()()")}});
-    add(Kind::alarm_hand, {{alhf::name, t("A1")}, {alhf::entry_address, t("a()()")}});
+    add_next(Kind::task, {{taskf::name, text("T1")}, {taskf::entry_address, text("f()()")}});
+    add_next(Kind::cyclic_hand, {{cyhf::name, text("C1")}, {cyhf::entry_address, text("c()()")}});
+    add_next(Kind::alarm_hand, {{alhf::name, text("A1")}, {alhf::entry_address, text("a()()")}});
     set_vector(7, "v()()", 1, 0);
     decorate_like_earlier_files();
     ASSERT_EQ(run_end_status(write_kernel_id), -1);
@@ -134,7 +134,7 @@ TEST_F(KernelId, CountLinesUseTheCapacity) {
         model.maxdefine.values[maxf::max_task] = c.max_task;
         model.maxdefine.values[maxf::max_mbx] = c.max_mbx;
         for (const char* name : {"T1", "T2", "T3"})
-            add(Kind::task, {{taskf::name, t(name)}, {taskf::entry_address, t("f")}});
+            add_next(Kind::task, {{taskf::name, text(name)}, {taskf::entry_address, text("f")}});
         ASSERT_EQ(run_end_status(write_kernel_id), -1);
         const std::string text = output("kernel_id.h");
         EXPECT_NE(text.find("#define T1\t1\n#define T2\t2\n#define T3\t3\n" + std::string(c.tsk_line)),
@@ -144,7 +144,7 @@ TEST_F(KernelId, CountLinesUseTheCapacity) {
 }
 
 TEST_F(KernelId, NoHandlersEndsWithTheTaskPragmas) {
-    add(Kind::task, {{taskf::name, t("T1")}, {taskf::entry_address, t("main")}});
+    add_next(Kind::task, {{taskf::name, text("T1")}, {taskf::entry_address, text("main")}});
     set_vector(12, "__SYS_STMR_INH", 0, 0);
     set_vector(247, "__SYS_INITIAL", 0, 0);
     model.vector_count = 256;
@@ -169,4 +169,4 @@ TEST_F(KernelId, VerboseHeaderInsideTheCommentRules) {
 }
 
 }  // namespace
-}  // namespace ruz::gen2
+}  // namespace ruz::test

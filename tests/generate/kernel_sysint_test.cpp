@@ -5,14 +5,14 @@
 #include "gen2_fixture.h"
 #include "generate/generators.h"
 
-namespace ruz {
+namespace ruz::test {
 namespace {
 
 namespace fs = std::filesystem;
 using test::read_file;
 using test::write_file;
 
-struct SysintTest : gen2::GenFixture {
+struct SysintTest : GenFixture {
     void SetUp() override {
         GenFixture::SetUp();
         options.banner_enabled = true;
@@ -206,4 +206,4 @@ TEST_F(SysintTest, VeryLongLineIsCopiedWhole) {
 }
 
 }  // namespace
-}  // namespace ruz
+}  // namespace ruz::test

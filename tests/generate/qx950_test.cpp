@@ -2,7 +2,7 @@
 #include "generate/generators.h"
 #include "model/target.h"
 
-namespace ruz::gen2 {
+namespace ruz::test {
 namespace {
 
 constexpr const char* title =
@@ -21,18 +21,18 @@ using Qx950Inc = GenFixture;
 
 TEST_F(Qx950Inc, EquatesKindByKindThenSwitchesThenTemplate) {
     // Added out of file order: the file follows the order of kinds.
-    add(Kind::dataqueue, {{dtqf::name, t("DTQ1")}});
-    add(Kind::vdataqueue, {{dtqf::name, t("VDTQ1")}});
-    add(Kind::alarm_hand, {{alhf::name, t("ALH1")}});
-    add(Kind::cyclic_hand, {{cyhf::name, t("CYH1")}});
-    add(Kind::variable_memorypool, {{mplf::name, t("MPL1")}});
-    add(Kind::memorypool, {{mpff::name, t("MPF1")}});
-    add(Kind::mailbox, {{mbxf::name, t("MBX1")}});
-    add(Kind::semaphore, {{semf::name, t("SEM1")}});
-    add(Kind::semaphore, {{semf::name, t("SEM2")}});
-    add(Kind::flag, {{flagf::name, t("FLG1")}});
-    add(Kind::task, {{taskf::name, t("ID_main")}});
-    add(Kind::task, {{taskf::name, t("ID_t2")}});
+    add_next(Kind::dataqueue, {{dtqf::name, text("DTQ1")}});
+    add_next(Kind::vdataqueue, {{dtqf::name, text("VDTQ1")}});
+    add_next(Kind::alarm_hand, {{alhf::name, text("ALH1")}});
+    add_next(Kind::cyclic_hand, {{cyhf::name, text("CYH1")}});
+    add_next(Kind::variable_memorypool, {{mplf::name, text("MPL1")}});
+    add_next(Kind::memorypool, {{mpff::name, text("MPF1")}});
+    add_next(Kind::mailbox, {{mbxf::name, text("MBX1")}});
+    add_next(Kind::semaphore, {{semf::name, text("SEM1")}});
+    add_next(Kind::semaphore, {{semf::name, text("SEM2")}});
+    add_next(Kind::flag, {{flagf::name, text("FLG1")}});
+    add_next(Kind::task, {{taskf::name, text("ID_main")}});
+    add_next(Kind::task, {{taskf::name, text("ID_t2")}});
     model.system.values[sysf::timeout] = 1;
     model.system.values[sysf::task_pause] = 0;
     const std::string tpl = "; kernel constants\n__QX_X\t.EQU\t1\n; no line end here";
@@ -76,8 +76,8 @@ TEST_F(Qx950Inc, SwitchesFollowTheModel) {
         model.system.values[sysf::timeout] = c.timeout ? 1 : 0;
         model.system.values[sysf::task_pause] = c.pause ? 1 : 0;
         if (c.with_handlers) {
-            add(Kind::cyclic_hand, {{cyhf::name, t("CYH1")}});
-            add(Kind::alarm_hand, {{alhf::name, t("ALH1")}});
+            add_next(Kind::cyclic_hand, {{cyhf::name, text("CYH1")}});
+            add_next(Kind::alarm_hand, {{alhf::name, text("ALH1")}});
         }
         ASSERT_EQ(run_end_status(write_qx950_inc), -1);
         const std::string text = output("qx950.inc");
@@ -136,4 +136,4 @@ TEST_F(Qx950Inc, CurrentDirectoryInTheLibraryListIsPassedOver) {
 }
 
 }  // namespace
-}  // namespace ruz::gen2
+}  // namespace ruz::test

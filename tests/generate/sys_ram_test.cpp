@@ -5,7 +5,7 @@
 #include "generate/generators.h"
 #include "model/target.h"
 
-namespace ruz::gen2 {
+namespace ruz::test {
 namespace {
 
 constexpr const char* library_text = "; kernel RAM areas\n\t.INCLUDE\t\"c_sec.inc\"\n";
@@ -75,13 +75,13 @@ struct SysRam : GenFixture {
         m[maxf::max_flag] = 4;
         m[maxf::max_sem] = 2;
         m[maxf::max_mbx] = 1;
-        add(Kind::task, {{taskf::stack_section, t("STK_A")}, {taskf::stack_size, 0x100}});
-        add(Kind::task, {{taskf::stack_section, t("STK_A")}, {taskf::stack_size, 0x80}});
-        add(Kind::task, {{taskf::stack_section, t("STK_B")}, {taskf::stack_size, 0x40}});
-        add(Kind::flag, {{flagf::name, t("FLG1")}});
-        add(Kind::semaphore, {{semf::name, t("SEM1")}});
-        add(Kind::semaphore, {{semf::name, t("SEM2")}});
-        add(Kind::mailbox, {{mbxf::name, t("MBX1")}});
+        add_next(Kind::task, {{taskf::stack_section, text("STK_A")}, {taskf::stack_size, 0x100}});
+        add_next(Kind::task, {{taskf::stack_section, text("STK_A")}, {taskf::stack_size, 0x80}});
+        add_next(Kind::task, {{taskf::stack_section, text("STK_B")}, {taskf::stack_size, 0x40}});
+        add_next(Kind::flag, {{flagf::name, text("FLG1")}});
+        add_next(Kind::semaphore, {{semf::name, text("SEM1")}});
+        add_next(Kind::semaphore, {{semf::name, text("SEM2")}});
+        add_next(Kind::mailbox, {{mbxf::name, text("MBX1")}});
         model.num_stk = 3;
         model.com_stk = 0;
     }
@@ -172,11 +172,11 @@ TEST_F(SysRam, NoFlagWritesTheLiteralZeroLine) {
 }
 
 TEST_F(SysRam, PoolAreasAndCommonStackArea) {
-    add(Kind::task, {{taskf::stack_section, t("STK")}, {taskf::stack_size, 0x20}, {taskf::entry_address, t("_t1")}});
-    add(Kind::task, {{taskf::stack_section, t("STK")}, {taskf::stack_size, 0}, {taskf::common_stack, t("_t1")}});
-    add(Kind::memorypool, {{mpff::name, t("pool1")}, {mpff::section, t("MPF_SEC")}, {mpff::num_block, 10},
+    add_next(Kind::task, {{taskf::stack_section, text("STK")}, {taskf::stack_size, 0x20}, {taskf::entry_address, text("_t1")}});
+    add_next(Kind::task, {{taskf::stack_section, text("STK")}, {taskf::stack_size, 0}, {taskf::common_stack, text("_t1")}});
+    add_next(Kind::memorypool, {{mpff::name, text("pool1")}, {mpff::section, text("MPF_SEC")}, {mpff::num_block, 10},
                            {mpff::siz_block, 16}});
-    add(Kind::variable_memorypool, {{mplf::name, t("vp")}, {mplf::mpl_section, t("MPL_SEC")},
+    add_next(Kind::variable_memorypool, {{mplf::name, text("vp")}, {mplf::mpl_section, text("MPL_SEC")},
                                     {mplf::heap_size, 0x100}});
     model.num_stk = 1;
     model.com_stk = 1;
@@ -222,4 +222,4 @@ TEST_F(SysRam, CurrentDirectoryInTheLibraryListIsPassedOver) {
 }
 
 }  // namespace
-}  // namespace ruz::gen2
+}  // namespace ruz::test

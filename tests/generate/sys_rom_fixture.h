@@ -9,13 +9,11 @@
 #include "generate/sys_rom.h"
 #include "model/target.h"
 
-namespace ruz::sysrom {
-
-namespace fs = std::filesystem;
+namespace ruz::test {
 
 inline const std::string rule = "; +--------------------------------------+\n";
 
-struct SysRomTest : gen2::GenFixture {
+struct SysRomTest : GenFixture {
     void SetUp() override {
         GenFixture::SetUp();
         model.initial_time_set = true;
@@ -47,12 +45,10 @@ struct SysRomTest : gen2::GenFixture {
         return text.substr(begin, end - begin);
     }
 
-    static Word text(const char* s) { return t(s); }
-
     static void no_tasks() { model.kind(Kind::task) = KindState{}; }
 
     static ObjectDef* add_task(const char* entry, Word stack, const char* name, bool start = false) {
-        return add(Kind::task, {{taskf::entry_address, text(entry)},
+        return add_next(Kind::task, {{taskf::entry_address, text(entry)},
                                 {taskf::stack_size, stack},
                                 {taskf::priority, 1},
                                 {taskf::initial_start, start ? 1u : 0u},
@@ -68,4 +64,4 @@ struct SysRomTest : gen2::GenFixture {
     }
 };
 
-}  // namespace ruz::sysrom
+}  // namespace ruz::test

@@ -2,7 +2,7 @@
 // handlers) and the tail.
 #include "sys_rom_fixture.h"
 
-namespace ruz::sysrom {
+namespace ruz::test {
 
 namespace {
 
@@ -193,8 +193,8 @@ TEST_F(SysRomTest, NoStartingTaskWarns8) {
 
 TEST_F(SysRomTest, FlagAttributesAndEmptyKinds) {
     model.maxdefine.values[maxf::max_flag] = 3;
-    add(Kind::flag, {{flagf::wait_queue, text("TA_TPRI")}, {flagf::wait_multi, 1}, {flagf::clear_attribute, 1}});
-    add(Kind::flag, {{flagf::wait_queue, text("TA_TFIFO")}, {flagf::wait_multi, 0}, {flagf::clear_attribute, 0}});
+    add_next(Kind::flag, {{flagf::wait_queue, text("TA_TPRI")}, {flagf::wait_multi, 1}, {flagf::clear_attribute, 1}});
+    add_next(Kind::flag, {{flagf::wait_queue, text("TA_TFIFO")}, {flagf::wait_multi, 0}, {flagf::clear_attribute, 0}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), "\n;---------- Eventflag", "\n;---------- Dataqueue Attribute "),
               "\n;---------- Eventflag Attribute -----------------\n"
@@ -212,10 +212,10 @@ TEST_F(SysRomTest, FlagAttributesAndEmptyKinds) {
 
 TEST_F(SysRomTest, QueueAndMailboxAttributes) {
     model.maxdefine.values[maxf::max_vdtq] = 2;
-    add(Kind::dataqueue, {{dtqf::wait_queue, text("TA_TPRI")}});
-    add(Kind::mailbox, {{mbxf::wait_queue, text("TA_TFIFO")}, {mbxf::message_queue, text("TA_MPRI")}});
-    add(Kind::memorypool, {{mpff::wait_queue, text("TA_TPRI")}});
-    add(Kind::vdataqueue, {{dtqf::wait_queue, text("TA_TPRI")}});
+    add_next(Kind::dataqueue, {{dtqf::wait_queue, text("TA_TPRI")}});
+    add_next(Kind::mailbox, {{mbxf::wait_queue, text("TA_TFIFO")}, {mbxf::message_queue, text("TA_MPRI")}});
+    add_next(Kind::memorypool, {{mpff::wait_queue, text("TA_TPRI")}});
+    add_next(Kind::vdataqueue, {{dtqf::wait_queue, text("TA_TPRI")}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), "\n;---------- Dataqueue Attribute ", ";\n" + rule + "; |                 Task"),
               "\n;---------- Dataqueue Attribute -----------------\n"
@@ -270,12 +270,12 @@ TEST_F(SysRomTest, SectionAndAttributeBases) {
 TEST_F(SysRomTest, SemaphoreFlagAndQueueTables) {
     model.maxdefine.values[maxf::max_sem] = 2;
     model.maxdefine.values[maxf::max_dtq] = 3;
-    add(Kind::semaphore, {{semf::initial_count, 1}, {semf::max_count, 65535}});
-    add(Kind::flag, {{flagf::initial_pattern, 5}});
-    add(Kind::dataqueue, {{dtqf::buffer_size, 3}});
-    add(Kind::dataqueue, {{dtqf::buffer_size, 5}});
-    add(Kind::vdataqueue, {{dtqf::buffer_size, 3}});
-    add(Kind::vdataqueue, {{dtqf::buffer_size, 5}});
+    add_next(Kind::semaphore, {{semf::initial_count, 1}, {semf::max_count, 65535}});
+    add_next(Kind::flag, {{flagf::initial_pattern, 5}});
+    add_next(Kind::dataqueue, {{dtqf::buffer_size, 3}});
+    add_next(Kind::dataqueue, {{dtqf::buffer_size, 5}});
+    add_next(Kind::vdataqueue, {{dtqf::buffer_size, 3}});
+    add_next(Kind::vdataqueue, {{dtqf::buffer_size, 5}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), semaphore_box, "\n;\n" + rule + "; |                Mailbox"),
               semaphore_box + rule +
@@ -327,8 +327,8 @@ TEST_F(SysRomTest, SemaphoreFlagAndQueueTables) {
 }
 
 TEST_F(SysRomTest, EmptyFirstDataqueueStillOffsetsTheNext) {
-    add(Kind::dataqueue, {{dtqf::buffer_size, 0}});
-    add(Kind::dataqueue, {{dtqf::buffer_size, 2}});
+    add_next(Kind::dataqueue, {{dtqf::buffer_size, 0}});
+    add_next(Kind::dataqueue, {{dtqf::buffer_size, 2}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), "__D_DCB_BASE:\n", "\n" + rule),
               "__D_DCB_BASE:\n\t\t.LWORD\t\t__DCB_buffer\n\t\t.LWORD\t\t__DCB_buffer+00H\n");
@@ -336,9 +336,9 @@ TEST_F(SysRomTest, EmptyFirstDataqueueStillOffsetsTheNext) {
 
 TEST_F(SysRomTest, MailboxAndPoolTables) {
     model.maxdefine.values[maxf::max_mpl] = 2;
-    add(Kind::mailbox, {{mbxf::max_pri, 4}});
-    add(Kind::memorypool, {{mpff::name, text("ID_mpf")}, {mpff::num_block, 26}, {mpff::siz_block, 64}});
-    add(Kind::variable_memorypool, {{mplf::name, text("ID_mpl")}, {mplf::heap_size, 0x1000}, {mplf::max_memsize, 200}});
+    add_next(Kind::mailbox, {{mbxf::max_pri, 4}});
+    add_next(Kind::memorypool, {{mpff::name, text("ID_mpf")}, {mpff::num_block, 26}, {mpff::siz_block, 64}});
+    add_next(Kind::variable_memorypool, {{mplf::name, text("ID_mpl")}, {mplf::heap_size, 0x1000}, {mplf::max_memsize, 200}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), "\n;\n" + rule + "; |                Mailbox", "\n;\n" + rule + "; |             Cyclic"),
               "\n;\n" + rule + "; |                Mailbox               |\n" + rule +
@@ -381,13 +381,13 @@ TEST_F(SysRomTest, MailboxAndPoolTables) {
 TEST_F(SysRomTest, HandlerTablesAndTail) {
     model.maxdefine.values[maxf::max_cyh] = 2;
     model.maxdefine.values[maxf::max_alh] = 2;
-    ObjectDef* cy = add(Kind::cyclic_hand, {{cyhf::entry_address, text("cyc()")},
+    ObjectDef* cy = add_next(Kind::cyclic_hand, {{cyhf::entry_address, text("cyc()")},
                                             {cyhf::interval_counter, 100},
                                             {cyhf::start, 1},
                                             {cyhf::phsatr, 0},
                                             {cyhf::phs_counter, 7},
                                             {cyhf::exinf, 0xA5}});
-    ObjectDef* al = add(Kind::alarm_hand, {{alhf::entry_address, text("alm()")}, {alhf::exinf, 0xFFFFFFFF}});
+    ObjectDef* al = add_next(Kind::alarm_hand, {{alhf::entry_address, text("alm()")}, {alhf::exinf, 0xFFFFFFFF}});
     ASSERT_EQ(generate(), -1);
     const std::string file = rom();
     const std::string cyclic_box = "\n;\n" + rule + "; |             Cyclic Handlar           |\n";
@@ -442,9 +442,9 @@ TEST_F(SysRomTest, HandlerTablesAndTail) {
 }
 
 TEST_F(SysRomTest, CyclicAttributeCombinations) {
-    add(Kind::cyclic_hand, {{cyhf::start, 0}, {cyhf::phsatr, 1}});
-    add(Kind::cyclic_hand, {{cyhf::start, 1}, {cyhf::phsatr, 1}});
-    add(Kind::cyclic_hand, {{cyhf::start, 0}, {cyhf::phsatr, 0}});
+    add_next(Kind::cyclic_hand, {{cyhf::start, 0}, {cyhf::phsatr, 1}});
+    add_next(Kind::cyclic_hand, {{cyhf::start, 1}, {cyhf::phsatr, 1}});
+    add_next(Kind::cyclic_hand, {{cyhf::start, 0}, {cyhf::phsatr, 0}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), "__D_CHCB_ATR:\n", ";\n"),
               "__D_CHCB_ATR:\n"
@@ -464,4 +464,4 @@ TEST(ContextSaveSize, TwoBytesPerDataRegisterFourPerAddressRegister) {
 
 }  // namespace
 
-}  // namespace ruz::sysrom
+}  // namespace ruz::test

@@ -1,7 +1,7 @@
 // sys_rom.inc: head, version block, counts, timer, system constants.
 #include "sys_rom_fixture.h"
 
-namespace ruz::sysrom {
+namespace ruz::test {
 
 namespace {
 
@@ -84,11 +84,11 @@ TEST_F(SysRomTest, ObjectCountsUseCapacities) {
     add_task("a()", 0x100, "ID_a", true);
     add_task("b()", 0x100, "ID_b");
     add_task("c()", 0x100, "ID_c");
-    add(Kind::semaphore, {{semf::name, text("ID_s1")}});
-    add(Kind::semaphore, {{semf::name, text("ID_s2")}});
-    add(Kind::mailbox, {{mbxf::name, text("ID_m")}, {mbxf::max_pri, 7}});
-    add(Kind::dataqueue, {{dtqf::name, text("ID_d")}});
-    add(Kind::cyclic_hand, {{cyhf::name, text("ID_cy")}, {cyhf::entry_address, text("cy")}});
+    add_next(Kind::semaphore, {{semf::name, text("ID_s1")}});
+    add_next(Kind::semaphore, {{semf::name, text("ID_s2")}});
+    add_next(Kind::mailbox, {{mbxf::name, text("ID_m")}, {mbxf::max_pri, 7}});
+    add_next(Kind::dataqueue, {{dtqf::name, text("ID_d")}});
+    add_next(Kind::cyclic_hand, {{cyhf::name, text("ID_cy")}, {cyhf::entry_address, text("cy")}});
     ASSERT_EQ(generate(), -1);
     EXPECT_EQ(between(rom(), ";\n" + rule + "; |       Define Number of Objects", rule + "; |       Define Timetick"),
               ";\n" + rule + "; |       Define Number of Objects       |\n" + rule + ";\n" +
@@ -400,4 +400,4 @@ TEST_F(SysRomTest, SystemConstantsAndStackTotals) {
 
 }  // namespace
 
-}  // namespace ruz::sysrom
+}  // namespace ruz::test

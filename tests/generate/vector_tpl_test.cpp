@@ -5,7 +5,7 @@
 #include "gen2_fixture.h"
 #include "generate/generators.h"
 
-namespace ruz {
+namespace ruz::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ std::string between(const std::string& text, const std::string& from, const std:
     return text.substr(a, b - a);
 }
 
-struct VectorTest : gen2::GenFixture {
+struct VectorTest : GenFixture {
     void SetUp() override {
         GenFixture::SetUp();
         config_timestamp = {124, 2, 7, 9, 5, 3};
@@ -264,4 +264,4 @@ TEST_F(VectorTest, HighestVector255WritesNineFixedLines) {
 }
 
 }  // namespace
-}  // namespace ruz
+}  // namespace ruz::test

@@ -72,7 +72,7 @@ TEST_F(Checks, SystemBlockLeftOutOrIncomplete) {
 }
 
 TEST_F(Checks, TaskLeftOutFieldsInFieldOrder) {
-    add(Kind::task, 1, {{taskf::context, 0xFF}});
+    add_object(Kind::task, 1, {{taskf::context, 0xFF}});
     EXPECT_EQ(run_checks(), 148);
     EXPECT_EQ(messages(), "ruz950 Error : task[1].entry_address not defined" + pos +
                               "ruz950 Warning : task[1].stack_size is not defined" + pos +
@@ -110,7 +110,7 @@ TEST_F(Checks, MissingNamesAndEntriesPerKind) {
         TearDown();
         SetUp();
         add_task(1, "main");
-        ObjectDef* obj = add(c.kind, 1, {});
+        ObjectDef* obj = add_object(c.kind, 1, {});
         auto table = field_table(c.kind);
         for (std::size_t i = 0; i < table.size(); ++i)
             if (table[i].user_required == 1) obj->given |= bit(static_cast<int>(i));
@@ -121,7 +121,7 @@ TEST_F(Checks, MissingNamesAndEntriesPerKind) {
 
 TEST_F(Checks, FieldLeftOutWarnsEvenWithADefault) {
     add_task(1, "main");
-    add(Kind::flag, 0, {{flagf::name, new_text("ID_f")}, {flagf::wait_multi, 0}, {flagf::clear_attribute, 0},
+    add_object(Kind::flag, 0, {{flagf::name, new_text("ID_f")}, {flagf::wait_multi, 0}, {flagf::clear_attribute, 0},
                         {flagf::initial_pattern, 0}});
     EXPECT_EQ(run_checks(), -1);
     EXPECT_EQ(messages(), "ruz950 Warning : flag.wait_queue is not defined" + pos);
@@ -207,12 +207,12 @@ TEST_F(Checks, NoTimer) {
 
 TEST_F(Checks, SemaphoreInitialCountAboveMaximum) {
     add_task(1, "main");
-    ObjectDef* s = add(Kind::semaphore, 1,
+    ObjectDef* s = add_object(Kind::semaphore, 1,
                        {{semf::name, new_text("ID_s")}, {semf::initial_count, 5}, {semf::max_count, 3},
                         {semf::wait_queue, new_text("TA_TFIFO")}});
     s->lines[semf::initial_count] = 21;
     s->lines[semf::max_count] = 22;
-    add(Kind::semaphore, 2,
+    add_object(Kind::semaphore, 2,
         {{semf::name, new_text("ID_t")}, {semf::initial_count, 3}, {semf::max_count, 3},
          {semf::wait_queue, new_text("TA_TFIFO")}});
     EXPECT_EQ(run_checks(), 184);
@@ -223,7 +223,7 @@ TEST_F(Checks, SemaphoreInitialCountAboveMaximum) {
 TEST_F(Checks, LargestMailboxPriority) {
     add_task(1, "main");
     for (Word pri : {3u, 7u, 5u})
-        add(Kind::mailbox, 0, {{mbxf::name, new_text("m")}, {mbxf::wait_queue, new_text("TA_TFIFO")},
+        add_object(Kind::mailbox, 0, {{mbxf::name, new_text("m")}, {mbxf::wait_queue, new_text("TA_TFIFO")},
                                {mbxf::message_queue, new_text("TA_MFIFO")}, {mbxf::max_pri, pri}});
     EXPECT_EQ(run_checks(), -1);
     EXPECT_EQ(model.max_mailbox_pri, 7u);
@@ -353,10 +353,10 @@ TEST_F(Checks, SystemIplBelow7WithOptions) {
 TEST_F(Checks, AfterTheFirstErrorObjectsAreOnlyNumbered) {
     model.system.values[sysf::system_IPL] = 4;
     model.clock.values[clkf::IPL] = 5;
-    add(Kind::task, 1, {});                          // would miss its name and entry
-    add(Kind::flag, 1, {});                          // would miss its name
-    add(Kind::flag, 1, {});
-    ObjectDef* s = add(Kind::semaphore, 0, {{semf::initial_count, 9}});
+    add_object(Kind::task, 1, {});                          // would miss its name and entry
+    add_object(Kind::flag, 1, {});                          // would miss its name
+    add_object(Kind::flag, 1, {});
+    ObjectDef* s = add_object(Kind::semaphore, 0, {{semf::initial_count, 9}});
     model.vectors[12].entry_address = new_text("clash");  // still reported
     EXPECT_EQ(run_checks(), 167);
     EXPECT_EQ(messages(), "ruz950 Error : too big IPL --> <5>" + pos +
@@ -367,7 +367,7 @@ TEST_F(Checks, AfterTheFirstErrorObjectsAreOnlyNumbered) {
 }
 
 TEST_F(Checks, SeventhErrorEndsTheChecks) {
-    for (Word i = 0; i < 8; ++i) add(Kind::task, 0, {});
+    for (Word i = 0; i < 8; ++i) add_object(Kind::task, 0, {});
     // 148 twice for each of tasks 1 to 3, then the seventh at task 4.
     EXPECT_EQ(run_checks(), 148);
     std::string text = messages();

@@ -1,5 +1,5 @@
 // In-process fixture for the model's checks: a fresh model, the message
-// stream captured, and helpers that build objects the way the reader would.
+// stream captured, and the state a complete default.cfg leaves.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "model/checks.h"
 #include "model/defaults.h"
 #include "model/model.h"
+#include "model_builder.h"
 #include "test_support.h"
 
 namespace ruz::test {
@@ -66,35 +67,16 @@ protected:
         for (auto& ks : model.kinds) ks.kind_default.given = closed_bit;
     }
 
-    // Appends an object of kind `k` with `id` (0: empty brackets), starting
-    // from the kind default, whose block named exactly `named` (field, value).
-    ObjectDef* add(Kind k, Word id, std::initializer_list<std::pair<int, Word>> named) {
-        KindState& ks = model.kind(k);
-        ObjectDef obj = ks.kind_default;
-        obj.id = id;
-        obj.given = closed_bit;
-        for (auto [field, value] : named) {
-            obj.fields[field] = value;
-            obj.given |= bit(field);
-        }
-        ObjectDef* p = new_object(obj);
-        ks.list.push_back(p);
-        ++ks.count;
-        return p;
-    }
-
     // A task that names everything a user's block should.
-    ObjectDef* add_task(Word id, const char* entry, std::initializer_list<std::pair<int, Word>> more = {}) {
-        ObjectDef* t = add(Kind::task, id,
-                           {{taskf::entry_address, new_text(entry)},
-                            {taskf::name, new_text(std::string("ID_") + entry)},
-                            {taskf::stack_size, 0x100},
-                            {taskf::priority, 1},
-                            {taskf::exinf, 0}});
-        for (auto [field, value] : more) {
-            t->fields[field] = value;
-            t->given |= bit(field == taskf::common_stack ? taskf::stack_size : field);
-        }
+    ObjectDef* add_task(Word id, const char* entry, FieldValues more = {}) {
+        const std::string name = std::string("ID_") + entry;
+        ObjectDef* t = add_object(Kind::task, id,
+                                  {{taskf::entry_address, text(entry)},
+                                   {taskf::name, text(name.c_str())},
+                                   {taskf::stack_size, 0x100},
+                                   {taskf::priority, 1},
+                                   {taskf::exinf, 0}});
+        set_fields(*t, Kind::task, more);
         return t;
     }
 };

@@ -64,7 +64,7 @@ TEST_F(NormaliseIds, Table) {
         TearDown();
         SetUp();
         std::vector<ObjectDef*> defined;
-        for (Word id : c.ids) defined.push_back(add(Kind::task, id, {}));
+        for (Word id : c.ids) defined.push_back(add_object(Kind::task, id, {}));
         KindState& ks = model.kind(Kind::task);
         bool ok = normalise_ids(ks.list, ks.count, "task");
         EXPECT_EQ(ok, c.messages.empty());
@@ -78,7 +78,7 @@ TEST_F(NormaliseIds, Table) {
 }
 
 TEST_F(NormaliseIds, ThreeObjectsOnOneIdGiveOneMessage) {
-    for (Word id : {1u, 1u, 1u}) add(Kind::flag, id, {});
+    for (Word id : {1u, 1u, 1u}) add_object(Kind::flag, id, {});
     KindState& ks = model.kind(Kind::flag);
     EXPECT_FALSE(normalise_ids(ks.list, ks.count, "flag"));
     EXPECT_EQ(messages(),
@@ -87,7 +87,7 @@ TEST_F(NormaliseIds, ThreeObjectsOnOneIdGiveOneMessage) {
 }
 
 TEST_F(NormaliseIds, KeywordNamesTheKindInEveryMessage) {
-    add(Kind::semaphore, 7, {});
+    add_object(Kind::semaphore, 7, {});
     KindState& ks = model.kind(Kind::semaphore);
     normalise_ids(ks.list, ks.count, "semaphore");
     EXPECT_EQ(messages(), "ruz950 Error : too big semaphore's ID number --> <7>" + pos +
@@ -96,7 +96,7 @@ TEST_F(NormaliseIds, KeywordNamesTheKindInEveryMessage) {
 
 TEST_F(NormaliseIds, FalseWhenAnEarlierErrorWasCounted) {
     emit_error(166, 0, 0, 5);
-    add(Kind::task, 0, {});
+    add_object(Kind::task, 0, {});
     KindState& ks = model.kind(Kind::task);
     EXPECT_FALSE(normalise_ids(ks.list, ks.count, "task"));
     EXPECT_EQ(ks.list[0]->id, 1u);
