@@ -207,12 +207,6 @@ std::string message_line;
 
 }  // namespace
 
-std::string format_catalogue(const char* fmt, const MsgArg* args, int nargs) {
-    std::string out;
-    append_catalogue(out, fmt, args, nargs);
-    return out;
-}
-
 void end_run(int status) {
     std::fflush(message_out);
     throw RunEnd{status};

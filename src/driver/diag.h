@@ -12,8 +12,7 @@ struct RunEnd {
 };
 
 // One argument of a catalogue format: a text ("%s"), a number ("%ld", "%d")
-// or a character ("%c"). 32-bit words print signed, as the kernel's tools
-// have always shown them.
+// or a character ("%c"). 32-bit words print as signed numbers.
 struct MsgArg {
     const char* s = nullptr;
     long n = 0;
@@ -50,8 +49,6 @@ void end_run_if_errors();
 // printf to the message stream, for the few lines that are not catalogue messages.
 [[gnu::format(printf, 1, 2)]] void print_message(const char* fmt, ...);
 
-// Formats a catalogue text with its arguments (exposed for tests).
-std::string format_catalogue(const char* fmt, const MsgArg* args, int nargs);
 const char* error_text(int number);
 const char* warning_text(int number);
 

@@ -44,8 +44,6 @@ std::string c_name(Word ref) {
     return name;
 }
 
-Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
-
 void write_handler_pragmas(OutputFile& f, Kind k, int entry_field, const char* pragma) {
     for (const ObjectDef* o : model.kind(k).list) {
         const std::string name = c_name(field(o, entry_field));

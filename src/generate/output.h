@@ -34,6 +34,9 @@ inline Word bitmap_bytes(Word n) { return n / 8 + (n % 8 != 0 ? 1 : 0); }
 inline long s32(Word v) { return static_cast<int32_t>(v); }
 inline unsigned long u32(Word v) { return v; }
 
+// Field `n` of an object.
+inline Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
+
 // The text of a reference for printing; "" for the null text.
 const char* txt(Word ref);
 

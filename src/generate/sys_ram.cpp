@@ -19,8 +19,6 @@ constexpr const char* output_name = "sys_ram.inc";
 constexpr const char* rule73 = ";-------------------------------------------------------------------------\n";
 constexpr const char* rule37 = "; +-------------------------------------+\n";
 
-Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
-
 void write_sizes(OutputFile& f) {
     const auto& sys = model.system.values;
     const bool timer = model.system_timer_in_use;

@@ -28,8 +28,6 @@ constexpr const char* stars = ";************************************************
 constexpr const char* rule = "; +--------------------------------------+\n";
 constexpr const char* version_rule = "; +------------------------------------+\n";
 
-Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
-
 // ";\n" + rule, title, rule + ";\n"
 void box(OutputFile& f, const char* title) {
     out(f, ";\n%s%s%s;\n", rule, title, rule);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* rule = "; +--------------------------------------+\n";
 
-Word field(const ObjectDef* o, int n) { return o->fields[static_cast<std::size_t>(n)]; }
-
 const std::vector<ObjectDef*>& list(Kind k) { return model.kind(k).list; }
 
 // Entry names of C functions become assembler symbols in the model itself, so

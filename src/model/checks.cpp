@@ -4,7 +4,7 @@
 #include <string>
 
 #include "driver/diag.h"
-#include "driver/options.h"
+#include "model/defaults.h"
 #include "model/kinds.h"
 #include "model/target.h"
 #include "reader/fields.h"
@@ -117,8 +117,6 @@ void check_kind(Kind k) {
     auto table = info.fields;
     for (ObjectDef* obj : ks.list) {
         warn_left_out(k, *obj);
-        if (k == Kind::mailbox)
-            model.max_mailbox_pri = std::max(model.max_mailbox_pri, obj->fields[mbxf::max_pri]);
         if (!has(obj->given, info.name_field))
             emit_error(info.missing_error, 0, 0, obj->id, field_suffix(table[info.name_field]));
         if (info.entry_field >= 0 && !has(obj->given, info.entry_field))
@@ -168,11 +166,8 @@ void check_interrupt_level() {
             const VectorDef& v = model.vectors[i];
             if (has(v.given, vecf::os_int) && v.os_int == 0) emit_error(193, 0, 0, i);
         }
-    } else if (options.ipl_error_option == IplOptionState::complete) {
-        emit_error(194, 0, 0);
-    } else if (options.ipl_warning_option == IplOptionState::complete) {
-        emit_warning(21, 0);
     }
+    check_ipl_options();
 }
 
 }  // namespace

@@ -62,14 +62,16 @@ void complete_defaults() {
             emit_error(kind_info(Kind::interrupt_vector).missing_error, 0, 0, i, "");
     }
 
-    if (model.system.values[sysf::system_IPL] != 7) {
-        if (options.ipl_error_option == IplOptionState::complete)
-            emit_error(194, 0, 0);
-        else if (options.ipl_warning_option == IplOptionState::complete)
-            emit_warning(21, 0);
-    }
-
+    check_ipl_options();
     end_run_if_errors();
+}
+
+void check_ipl_options() {
+    if (model.system.values[sysf::system_IPL] == 7) return;
+    if (options.ipl_error_option == IplOptionState::complete)
+        emit_error(194, 0, 0);
+    else if (options.ipl_warning_option == IplOptionState::complete)
+        emit_warning(21, 0);
 }
 
 void reset_for_user_file() {

@@ -7,6 +7,8 @@ namespace ruz {
 void init_model();
 // After default.cfg: every required default must be there.
 void complete_defaults();
+// With -Eipl, error 194 when system.system_IPL is not 7; else with -Wipl, warning 21.
+void check_ipl_options();
 // Before the user's file: clears the marks that default.cfg left.
 void reset_for_user_file();
 

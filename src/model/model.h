@@ -115,7 +115,6 @@ struct Model {
     // Derived by the consistency checks.
     bool initial_time_set = false;
     std::array<uint16_t, 3> initial_time{};  // high, middle, low
-    Word max_mailbox_pri = 0;
     bool system_timer_in_use = true;
 
     // Recorded by the sys_rom.inc generator, read by sys_ram.inc.

@@ -157,10 +157,6 @@ constexpr std::array<Span, kind_count> make_spans() {
 }
 constexpr std::array<Span, kind_count> spans = make_spans();
 
-}  // namespace
-
-namespace {
-
 // The keywords as views, so that a word of another length is passed over
 // at once (every word of a configuration file meets many keywords).
 constexpr std::array<std::string_view, fields_size> field_words = [] {

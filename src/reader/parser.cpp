@@ -13,7 +13,7 @@
 // expression    -> NUMBER | "-" expression | expression op expression | "(" expression ")"
 //
 // Statement actions run once the closing ";" has been read and before the
-// next token is asked for. As in a table-driven parser, a negation and a
+// next token is asked for. A negation and a
 // "*", "/" or "%" are applied as soon as their right operand is complete (no
 // later token can bind tighter, so no lookahead is needed; a zero divide
 // shows the line of that operand's last token), while "+" and "-" wait for
@@ -32,8 +32,9 @@ namespace ruz {
 
 namespace {
 
-// The original parser's stacks held at most this many entries; `depth`
-// arguments below estimate how many it would hold at that point.
+// The parse stack holds at most this many entries; deeper nesting is the
+// error "yacc stack overflow". `depth` arguments below count the entries
+// that a bottom-up parse of the same text would hold at that point.
 constexpr std::size_t max_depth = 10000;
 // Estimated entries below a value: start state, configuration, keyword,
 // "[" (and id, "]") or nothing, "{", statements, field keyword, "=".

@@ -13,7 +13,7 @@ namespace ruz {
 namespace {
 
 constexpr int eof = -1;
-// The byte that the original tool could not tell from end of input.
+// A 0xFF byte where a token would begin ends the input, like end of file.
 constexpr int byte_ff = 0xFF;
 
 std::string text;         // the whole input
@@ -37,7 +37,7 @@ int get() {
 }
 
 // Puts back the character just read. End of input stays; a 0xFF byte is
-// dropped, as the original tool lost it when putting it back.
+// dropped instead of put back.
 void unget(int c) {
     if (c != eof && c != byte_ff) pos = last_pos;
 }

@@ -220,15 +220,6 @@ TEST_F(Checks, SemaphoreInitialCountAboveMaximum) {
               "ruz950 Error : \"initial_count\" must set \"max_count\" or less in semaphore definition" + near(21));
 }
 
-TEST_F(Checks, LargestMailboxPriority) {
-    add_task(1, "main");
-    for (Word pri : {3u, 7u, 5u})
-        add_object(Kind::mailbox, 0, {{mbxf::name, new_text("m")}, {mbxf::wait_queue, new_text("TA_TFIFO")},
-                               {mbxf::message_queue, new_text("TA_MFIFO")}, {mbxf::max_pri, pri}});
-    EXPECT_EQ(run_checks(), -1);
-    EXPECT_EQ(model.max_mailbox_pri, 7u);
-}
-
 TEST_F(Checks, TimerVectorConflict) {
     add_task(1, "main");
     model.vectors[12].entry_address = new_text("uart_handler");

@@ -1,0 +1,127 @@
+#include "driver/options.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "driver/diag.h"
+
+namespace ruz {
+
+RunOptions options;
+Timestamp config_timestamp;
+
+namespace {
+
+int option_index = 1;
+int option_offset = 0;
+
+// The step of the -Wipl / -Eipl sequences that a letter makes; false when
+// the letter came out of sequence.
+bool advance_ipl(IplOptionState from, IplOptionState to) {
+    if (options.ipl_warning_option == from) {
+        options.ipl_warning_option = to;
+        return true;
+    }
+    if (options.ipl_error_option == from) {
+        options.ipl_error_option = to;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool apply_option(int letter) {
+    using S = IplOptionState;
+    switch (letter) {
+        case 'D':
+        case 's':
+            options.banner_enabled = false;
+            options.version_in_usage = false;
+            options.progress_enabled = false;
+            break;
+        case 'v': options.version_in_usage = true; break;
+        case 'm': options.makefile_requested = true; break;
+        case 'V': options.progress_enabled = true; break;
+        case 'W': options.ipl_warning_option = S::started; break;
+        case 'E': options.ipl_error_option = S::started; break;
+        case 'i': advance_ipl(S::started, S::after_i); break;
+        case 'p':
+            return advance_ipl(S::after_i, S::after_p);
+        case 'l': return advance_ipl(S::after_p, S::complete);
+        case 'R':
+        case 'S': break;
+        default: return false;
+    }
+    return true;
+}
+
+bool ipl_options_complete() {
+    const auto finished = [](IplOptionState s) { return s == IplOptionState::absent || s == IplOptionState::complete; };
+    return finished(options.ipl_error_option) && finished(options.ipl_warning_option);
+}
+
+std::string form_config_name(const char* arg) {
+    std::string name = arg;
+    std::size_t dot = name.rfind('.');
+    bool has_cfg = false;
+    if (dot != std::string::npos) {
+        std::string ext = name.substr(dot + 1);
+        has_cfg = ext.size() == 3 && std::tolower(static_cast<unsigned char>(ext[0])) == 'c' &&
+                  std::tolower(static_cast<unsigned char>(ext[1])) == 'f' &&
+                  std::tolower(static_cast<unsigned char>(ext[2])) == 'g';
+    }
+    if (!has_cfg) name += ".cfg";
+    return name;
+}
+
+void take_timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    bool fixed = false;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        errno = 0;
+        char* end = nullptr;
+        long long v = std::strtoll(epoch, &end, 10);
+        if (errno == 0 && *end == '\0' && v >= 0 && std::isdigit(static_cast<unsigned char>(epoch[0]))) {
+            std::time_t t = static_cast<std::time_t>(v);
+            if (gmtime_r(&t, &tm)) fixed = true;
+        }
+    }
+    if (!fixed) localtime_r(&now, &tm);
+    config_timestamp = {tm.tm_year, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void reset_option_scanner() {
+    option_index = 1;
+    option_offset = 0;
+}
+
+int next_option(int argc, char** argv, const char* letters) {
+    if (option_index < argc && argv[option_index][option_offset] == '\0') {
+        ++option_index;
+        option_offset = 0;
+    }
+    if (option_index >= argc) {
+        reset_option_scanner();
+        return 0;
+    }
+    const char* arg = argv[option_index];
+    if (option_offset == 0) {
+        option_offset = 1;
+        if (arg[0] != '-') {
+            if (option_index == argc - 1) return 0;
+            emit_error(130, 0, 0, arg);
+            return '?';
+        }
+    }
+    int letter = static_cast<unsigned char>(arg[option_offset]);
+    ++option_offset;
+    if (std::strchr(letters, letter) == nullptr) emit_error(129, 0, 0, static_cast<char>(letter));
+    return letter;
+}
+
+}  // namespace ruz
