@@ -7,9 +7,6 @@
 #include <functional>
 #include <sstream>
 
-#include "driver/run.h"
-#include "test_support.h"
-
 namespace ruz::test {
 
 namespace {
@@ -235,24 +232,5 @@ int FaultyDisk::rename(const std::string& from, const std::string& to) {
 }
 
 int FaultyDisk::remove(const std::string& path) { return fails("remove", path) ? error_ : base_.remove(path); }
-
-void add_example(MemoryDisk& d) {
-    d.add_tree(shipped_library().string(), "/lib");
-    d.add_file("/work/sample.cfg", read_file(source_dir() / "examples" / "sample.cfg"));
-}
-
-int run_on(Disk& d, std::vector<std::string> args, std::string& messages, const char* lib950) {
-    UseDisk use(d);
-    ScopedEnv lib("LIB950", lib950), inc950("INC950", nullptr), inc("INC", nullptr);
-    ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
-    MessageCapture capture;
-    args.insert(args.begin(), "ruz950");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int status = run(static_cast<int>(args.size()), argv.data());
-    messages = capture.text();
-    return status;
-}
 
 }  // namespace ruz::test

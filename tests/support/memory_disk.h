@@ -1,5 +1,6 @@
-// File systems for tests: one held in memory, and one that passes every
-// operation on to another and fails the n-th with a chosen error.
+// File systems for tests and fuzz targets: one held in memory, and one that
+// passes every operation on to another and fails the n-th with a chosen
+// error. They depend on the standard library and driver/disk.h only.
 #pragma once
 #include <map>
 #include <set>
@@ -99,15 +100,5 @@ public:
 private:
     Disk* previous_;
 };
-
-// The shipped example's configuration in /work of `d` and the shipped
-// library in /lib, as a run on `d` with LIB950=/lib sees them.
-void add_example(MemoryDisk& d);
-
-// Runs the program in-process with `args` (the program name is added) on the
-// file system `d`, with LIB950 set to `lib950`, no INC950 or INC, and
-// SOURCE_DATE_EPOCH as the golden outputs have it. Returns the status; the
-// messages go to `messages`.
-int run_on(Disk& d, std::vector<std::string> args, std::string& messages, const char* lib950 = "/lib");
 
 }  // namespace ruz::test

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "driver/run.h"
+
 namespace ruz::test {
 
 ScratchDir::ScratchDir() {
@@ -152,6 +154,25 @@ fs::path make_library(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(shipped_library()))
         fs::copy_file(entry.path(), lib / entry.path().filename(), fs::copy_options::overwrite_existing);
     return lib;
+}
+
+void add_example(MemoryDisk& d) {
+    d.add_tree(shipped_library().string(), "/lib");
+    d.add_file("/work/sample.cfg", read_file(source_dir() / "examples" / "sample.cfg"));
+}
+
+int run_on(Disk& d, std::vector<std::string> args, std::string& messages, const char* lib950) {
+    UseDisk use(d);
+    ScopedEnv lib("LIB950", lib950), inc950("INC950", nullptr), inc("INC", nullptr);
+    ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    MessageCapture capture;
+    args.insert(args.begin(), "ruz950");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int status = run(static_cast<int>(args.size()), argv.data());
+    messages = capture.text();
+    return status;
 }
 
 }  // namespace ruz::test

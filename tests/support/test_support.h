@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/diag.h"
+#include "memory_disk.h"
 
 namespace ruz::test {
 
@@ -128,6 +129,16 @@ inline const std::vector<std::string> generated_files = {"sys_rom.inc", "kernel_
 // The project's own kernel library and examples.
 fs::path source_dir();
 fs::path shipped_library();
+
+// The shipped example's configuration in /work of `d` and the shipped
+// library in /lib, as a run on `d` with LIB950=/lib sees them.
+void add_example(MemoryDisk& d);
+
+// Runs the program in-process with `args` (the program name is added) on the
+// file system `d`, with LIB950 set to `lib950`, no INC950 or INC, and
+// SOURCE_DATE_EPOCH as the golden outputs have it. Returns the status; the
+// messages go to `messages`.
+int run_on(Disk& d, std::vector<std::string> args, std::string& messages, const char* lib950 = "/lib");
 
 // A minimal library fixture for end-to-end tests: a version file, templates,
 // start-up files and a complete default.cfg (the one the project ships).
