@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <regex>
 #include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -42,7 +41,8 @@ void copy_example(const fs::path& to) {
 // section, so that the run changes it, and kept private to its owner.
 std::string users_makefile() {
     std::string text = read_file(golden / "makefile");
-    text = std::regex_replace(text, std::regex("SRCS\t= [\\s\\S]*?\nLIBS"), "SRCS\t= old.c\nLIBS");
+    const std::size_t srcs = text.find("SRCS\t= "), libs = text.find("\nLIBS");
+    text.replace(srcs, libs - srcs, "SRCS\t= old.c");
     return text.substr(0, text.find("####\n")) + "####\nold.r77: old.c\n";
 }
 
@@ -60,7 +60,11 @@ std::string named_in_message(const std::string& entry) {
     std::string path = entry.substr(entry.find(' ') + 1);
     if (op == "read" && path == "default.cfg") return "can't open default configuration file";
     if (path.rfind("mkmf", 0) == 0) return op == "create" ? "<" + path + ">" : "<makefile>";
-    return "<" + std::regex_replace(path, std::regex("\\.tmp[0-9]+$"), "") + ">";
+    const std::size_t tmp = path.rfind(".tmp");
+    if (tmp != std::string::npos && tmp + 4 < path.size() &&
+        path.find_first_not_of("0123456789", tmp + 4) == std::string::npos)
+        path.erase(tmp);
+    return "<" + path + ">";
 }
 
 // Runs `args` in-process on `world` (a fresh file system each time, made by
