@@ -87,11 +87,17 @@ void take_timestamp() {
         char* end = nullptr;
         long long v = std::strtoll(epoch, &end, 10);
         if (errno == 0 && *end == '\0' && v >= 0 && std::isdigit(static_cast<unsigned char>(epoch[0]))) {
+            // The run has one thread: the library's shared result is copied
+            // at once.
             std::time_t t = static_cast<std::time_t>(v);
-            if (gmtime_r(&t, &tm)) fixed = true;
+            if (const std::tm* utc = std::gmtime(&t)) {
+                tm = *utc;
+                fixed = true;
+            }
         }
     }
-    if (!fixed) localtime_r(&now, &tm);
+    if (!fixed)
+        if (const std::tm* local = std::localtime(&now)) tm = *local;
     config_timestamp = {tm.tm_year, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

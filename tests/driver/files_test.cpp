@@ -8,7 +8,15 @@
 namespace ruz {
 namespace {
 
+// What joins a library directory and a file name.
+#ifdef _WIN32
+const std::string dir_separator = "\\";
+#else
+const std::string dir_separator = "/";
+#endif
+
 TEST(LibraryPath, JoinsWithOneSlash) {
+    RUZ_POSIX_ONLY("Windows joins with a backslash (windows_paths_test.cpp)");
     EXPECT_EQ(join_library_path("/k/lib", "default.cfg"), "/k/lib/default.cfg");
     EXPECT_EQ(join_library_path("/k/lib/", "default.cfg"), "/k/lib/default.cfg");
     EXPECT_EQ(join_library_path("", "default.cfg"), "/default.cfg");
@@ -20,19 +28,19 @@ TEST(FindFile, SearchesTheVariableOnlyAndInOrder) {
     test::write_file(d / "c" / "x.txt", "c");
     std::string a = (d / "a").string(), b = (d / "b").string(), c = (d / "c").string();
 
-    ::unsetenv("RUZ_TEST_DIRS");
+    test::set_env("RUZ_TEST_DIRS", nullptr);
     EXPECT_FALSE(find_file("x.txt", "RUZ_TEST_DIRS"));
 
-    ::setenv("RUZ_TEST_DIRS", (a + ";" + b + ";" + c).c_str(), 1);
+    test::set_env("RUZ_TEST_DIRS", (a + ";" + b + ";" + c).c_str());
     std::string text;
     auto p = find_file("x.txt", "RUZ_TEST_DIRS", &text);
     ASSERT_TRUE(p);
-    EXPECT_EQ(*p, b + "/x.txt");
+    EXPECT_EQ(*p, b + dir_separator + "x.txt");
     EXPECT_EQ(text, "b");
 
-    ::setenv("RUZ_TEST_DIRS", (a + ";;").c_str(), 1);
+    test::set_env("RUZ_TEST_DIRS", (a + ";;").c_str());
     EXPECT_FALSE(find_file("x.txt", "RUZ_TEST_DIRS"));
-    ::unsetenv("RUZ_TEST_DIRS");
+    test::set_env("RUZ_TEST_DIRS", nullptr);
 }
 
 TEST(FindFile, NoVariableMeansTheNameAsItIs) {

@@ -3,8 +3,6 @@
 // generated file from a failed run.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "test_support.h"
 
 namespace ruz::test {
@@ -112,6 +110,7 @@ TEST_F(Hostile, ConfigurationThatIsADirectory) {
 }
 
 TEST_F(Hostile, UnreadableConfiguration) {
+    RUZ_POSIX_ONLY("file modes and another user");
     write_file(dir / "u.cfg", good_task);
     fs::permissions(dir / "u.cfg", fs::perms::none);
     // The scratch directory is world-readable; the unprivileged run can read the library.
@@ -122,10 +121,11 @@ TEST_F(Hostile, UnreadableConfiguration) {
 }
 
 TEST_F(Hostile, CurrentDirectoryNotWritable) {
+    RUZ_POSIX_ONLY("file modes and another user");
     write_file(dir / "u.cfg", good_task);
     fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
-    if (::geteuid() != 0) fs::permissions(dir.path, fs::perms::owner_write, fs::perm_options::remove);
+    if (!running_as_root()) fs::permissions(dir.path, fs::perms::owner_write, fs::perm_options::remove);
     auto r = run_ruz_unprivileged(dir.path, {"-s", "u"}, env);
     EXPECT_EQ(r.output, no_system + "ruz950 Error : can't write open <sys_rom.inc>\n");
     EXPECT_EQ(r.status, 132);
@@ -155,7 +155,9 @@ TEST_F(Hostile, IncludeCyclesAndOddDirectoryEntriesInTheSourceTree) {
     write_file(dir / "b.h", "#include \"a.h\"\n");
     write_file(dir / "self.h", "#include \"self.h\"\n");
     fs::create_directory(dir / "zdir.c");
+#ifndef _WIN32  // symbolic links: POSIX only
     fs::create_symlink(dir / "missing.c", dir / "dangling.c");
+#endif
     auto r = run(good_task, {"-s", "-m", "u"});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ruz950 Warning : a.h : include nest over\n"), std::string::npos) << r.output;

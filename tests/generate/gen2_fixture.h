@@ -23,7 +23,7 @@ struct GenFixture : ::testing::Test {
     fs::path lib = scratch.subdir("lib");
     fs::path work = scratch.subdir("work");
     test::ScopedCwd in_work{work};
-    test::ScopedEnv lib950{"LIB950", lib.c_str()};
+    test::ScopedEnv lib950{"LIB950", lib.string().c_str()};
     test::MessageCapture capture;
 
     void SetUp() override {

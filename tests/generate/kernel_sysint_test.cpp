@@ -158,7 +158,7 @@ TEST_F(SysintTest, MissingTemplateDeletesTheOldFileAndIsError133) {
 }
 
 TEST_F(SysintTest, TemplateIsNotSearchedInTheCurrentDirectory) {
-    unsetenv("LIB950");
+    ruz::test::set_env("LIB950", nullptr);
     write_file(work / "kernel_sysint.h", "#pragma QXCALL 63 name\n");
     EXPECT_EQ(generate(), 133);
     EXPECT_FALSE(fs::exists(work / "kernel_sysint.h"));
@@ -177,13 +177,13 @@ TEST_F(SysintTest, CurrentDirectoryInTheLibraryListIsPassedOver) {
     set_call(chgf::call_vector_63, 40);
     write_file(lib / "kernel_sysint.h", "#pragma QXCALL 63 name\n");
     write_file(work / "kernel_sysint.h", "earlier output\n");
-    setenv("LIB950", (".;" + lib.string()).c_str(), 1);
+    ruz::test::set_env("LIB950", (".;" + lib.string()).c_str());
     EXPECT_EQ(generate(), -1);
     EXPECT_EQ(body(output()), "#pragma QXCALL 40 name\n");
 
     // With no other copy: error 133, and the earlier output is left untouched.
     write_file(work / "kernel_sysint.h", "earlier output\n");
-    setenv("LIB950", (work.string() + ";.").c_str(), 1);
+    ruz::test::set_env("LIB950", (work.string() + ";.").c_str());
     EXPECT_EQ(generate(), 133);
     EXPECT_EQ(output(), "earlier output\n");
 }

@@ -121,7 +121,7 @@ TEST_F(Qx950Inc, CurrentDirectoryInTheLibraryListIsPassedOver) {
     const std::string tpl = "; library template\n";
     test::write_file(lib / "qx950.inc", tpl);
     test::write_file(work / "qx950.inc", "; earlier output\n");
-    setenv("LIB950", (".;" + lib.string()).c_str(), 1);
+    ruz::test::set_env("LIB950", (".;" + lib.string()).c_str());
     ASSERT_EQ(run_end_status(write_qx950_inc), -1);
     const std::string text = output("qx950.inc");
     EXPECT_EQ(text.find("earlier"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(Qx950Inc, CurrentDirectoryInTheLibraryListIsPassedOver) {
 
     // With no other copy: error 133, and the earlier output is left untouched.
     test::write_file(work / "qx950.inc", "; earlier output\n");
-    setenv("LIB950", ".", 1);
+    ruz::test::set_env("LIB950", ".");
     EXPECT_EQ(run_end_status(write_qx950_inc), 133);
     EXPECT_EQ(output("qx950.inc"), "; earlier output\n");
 }

@@ -207,7 +207,7 @@ TEST_F(SysRam, CurrentDirectoryInTheLibraryListIsPassedOver) {
     worked_example();
     test::write_file(lib / "sys_ram.inc", library_text);
     test::write_file(work / "sys_ram.inc", "; earlier output\n");
-    setenv("LIB950", (".;" + lib.string()).c_str(), 1);
+    ruz::test::set_env("LIB950", (".;" + lib.string()).c_str());
     ASSERT_EQ(run_end_status(write_sys_ram), -1);
     const std::string text = output("sys_ram.inc");
     const std::string head = std::string("; Source Configuration File Name : app.cfg\n") + declarations + worked_sizes;
@@ -216,7 +216,7 @@ TEST_F(SysRam, CurrentDirectoryInTheLibraryListIsPassedOver) {
 
     // With no other copy: error 133, and the earlier output is left untouched.
     test::write_file(work / "sys_ram.inc", "; earlier output\n");
-    setenv("LIB950", ".", 1);
+    ruz::test::set_env("LIB950", ".");
     EXPECT_EQ(run_end_status(write_sys_ram), 133);
     EXPECT_EQ(output("sys_ram.inc"), "; earlier output\n");
 }

@@ -40,7 +40,7 @@ protected:
     ScratchDir work;  // the application's directory
     ScratchDir lib;   // the kernel library
     ScopedCwd in_work{work.path};
-    ScopedEnv lib950{"LIB950", lib.path.c_str()};
+    ScopedEnv lib950{"LIB950", lib.path.string().c_str()};
     ScopedEnv inc950{"INC950", nullptr};
     ScopedEnv inc{"INC", nullptr};
     MessageCapture capture;

@@ -1,12 +1,14 @@
 // The makefile writer: template choice, the rewritten variables, the
 // dependency section, the start-up check and the temporary file.
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
+#include <thread>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 #include "makefile_fixture.h"
 
@@ -62,7 +64,7 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
 TEST_F(MakefileTest, SevenSourcesWithHeaders) {
     ScratchDir inc;
     write_file(inc / "sys.h", "");
-    ::setenv("INC950", inc.path.c_str(), 1);
+    set_env("INC950", inc.path.string().c_str());
     file("main.c", "#include \"app.h\"\n");
     file("app.h", "#include <sys.h>\n");
     for (const char* n : {"a.c", "b.c", "c.c", "D.C", "e.c"}) file(n);

@@ -39,7 +39,7 @@ TEST_F(ScanOnceTest, IncludeLinesAreLookedUpAgainAfterTheScanAddsAFile) {
 TEST_F(ScanOnceTest, HeaderMetAgainFollowsItsLinesAgainAfterTheScanAddsAFile) {
     ScratchDir inc;
     write_file(inc / "c_sec.inc", "");
-    ScopedEnv inc950_here{"INC950", inc.path.c_str()};
+    ScopedEnv inc950_here{"INC950", inc.path.string().c_str()};
     file("common.h", "#include \"c_sec.inc\"\n");
     file("top.h", "#include \"common.h\"\n");
     file("a.c", "#include \"top.h\"\n#include \"top.h\"\n");
@@ -66,7 +66,7 @@ TEST_F(ScanOnceTest, HeaderMetAgainFollowsItsLinesAgainAfterTheScanAddsAFile) {
 TEST_F(ScanOnceTest, OneFileMetInBothLanguagesAndAsSourceAndHeader) {
     ScratchDir inc;
     write_file(inc / "x.h", "");
-    ScopedEnv inc950_here{"INC950", inc.path.c_str()};
+    ScopedEnv inc950_here{"INC950", inc.path.string().c_str()};
     file("x.h");
     file("both.h", "#include \"x.h\"\n\t.include x.h\n#include <x.h>\n");
     file("util.c", "#include \"x.h\"\n");
@@ -96,6 +96,9 @@ TEST_F(ScanOnceTest, MakefileOverALongerOneAndThroughALink) {
         "" + crt0_r77 + ": " + crt0_a77 + " \\\n\tc_sec.inc\n"
         "main.r77: main.c\n";
     for (bool linked : {false, true}) {
+#ifdef _WIN32
+        if (linked) continue;  // symbolic links: POSIX only
+#endif
         SCOPED_TRACE(linked ? "through a link" : "plain file");
         clear_work();
         file("main.c");

@@ -54,11 +54,16 @@ TEST_F(ScanTest, OnlyRegularCAndA77FilesAreSources) {
         file(n);
     fs::create_directory(work / "x.c");
     fs::create_directory(work / "dir.a77");
+#ifdef _WIN32  // symbolic links: POSIX only
+    const Strings expected{"CRT0QX.A77", "main.c"};
+#else
     fs::create_symlink(work / "missing.c", work / "dangling.c");
     fs::create_symlink(work / "main.c", work / "link.c");
+    const Strings expected{"CRT0QX.A77", "link.c", "main.c"};
+#endif
     SourceSet set;
     ASSERT_EQ(-1, scan(set));
-    EXPECT_EQ((Strings{"CRT0QX.A77", "link.c", "main.c"}), names(set));
+    EXPECT_EQ(expected, names(set));
     EXPECT_EQ("", messages());
 }
 
@@ -86,7 +91,7 @@ TEST_F(ScanTest, StartupFileMissingEverywhereIsFatal169) {
         {"app.a77", "ruz950 Error : start-up-file (START.A77) not found\n"},
     };
     ScratchDir empty;
-    ::setenv("LIB950", empty.path.c_str(), 1);
+    set_env("LIB950", empty.path.string().c_str());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         clear_work();
@@ -101,7 +106,7 @@ TEST_F(ScanTest, StartupFileMissingEverywhereIsFatal169) {
 TEST_F(ScanTest, CIncludeLineForms) {
     ScratchDir inc;
     write_file(inc / "d.h", "");
-    ::setenv("INC950", inc.path.c_str(), 1);
+    set_env("INC950", inc.path.string().c_str());
     for (const char* h : {"b.h", "c.h", "g.h"}) file(h);
     file("main.c",
          "#include <stdio.h>\n"       // 1: not found, angle form
@@ -141,7 +146,7 @@ TEST_F(ScanTest, QuotedHeaderPrefersTheCurrentDirectory) {
     write_file(inc1 / "other.h", "");
     write_file(inc2 / "a.h", "");
     write_file(inc2 / "other.h", "");
-    ::setenv("INC950", (inc1.path.string() + ";" + inc2.path.string()).c_str(), 1);
+    set_env("INC950", (inc1.path.string() + ";" + inc2.path.string()).c_str());
     file("a.h");
     file("main.c", "#include \"a.h\"\n#include <a.h>\n#include \"other.h\"\n");
     SourceSet set;
@@ -248,7 +253,7 @@ TEST_F(ScanTest, LongCLinesAreReadInPieces) {
 TEST_F(ScanTest, AssemblerIncludeLines) {
     ScratchDir inc;
     write_file(inc / "mine.inc", "\t.include deep.inc\n");
-    ::setenv("INC", inc.path.c_str(), 1);
+    set_env("INC", inc.path.string().c_str());
     file("sys_ram.inc");
     file("deep.inc");
     file("start.a77");
@@ -280,7 +285,7 @@ TEST_F(ScanTest, AssemblerIncludeLines) {
 TEST_F(ScanTest, LibraryIncludesAreCopiedOnlyWhenFoundNowhereElse) {
     ScratchDir inc;
     write_file(inc / "asm_sec.inc", "");
-    ::setenv("INC", inc.path.c_str(), 1);
+    set_env("INC", inc.path.string().c_str());
     file("start.a77", "\t.include sys_ram.inc\n\t.include asm_sec.inc\n");
     SourceSet set;
     ASSERT_EQ(-1, scan(set));

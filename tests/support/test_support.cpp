@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "driver/run.h"
 
@@ -15,7 +13,7 @@ namespace ruz::test {
 ScratchDir::ScratchDir() {
     static std::atomic<int> counter{0};
     path = fs::temp_directory_path() /
-           ("ruz950-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+           ("ruz950-test-" + std::to_string(process_id()) + "-" + std::to_string(counter++));
     fs::remove_all(path);
     fs::create_directories(path);
 }
@@ -35,21 +33,6 @@ fs::path ScratchDir::subdir(const std::string& name) const {
 MemoryFile::MemoryFile() { open(); }
 MemoryFile::~MemoryFile() { close(); }
 
-void MemoryFile::open() { file_ = ::open_memstream(&buffer_, &size_); }
-
-void MemoryFile::close() {
-    std::fclose(file_);
-    std::free(buffer_);
-    file_ = nullptr;
-    buffer_ = nullptr;
-    size_ = 0;
-}
-
-std::string MemoryFile::text() {
-    std::fflush(file_);
-    return std::string(buffer_, size_);
-}
-
 void MemoryFile::clear() {
     close();
     open();
@@ -63,66 +46,19 @@ ScopedCwd::~ScopedCwd() {
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* v = std::getenv(name)) previous_ = v;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    set_env(name, value);
 }
 
-ScopedEnv::~ScopedEnv() {
-    if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-}
+ScopedEnv::~ScopedEnv() { set_env(name_.c_str(), previous_ ? previous_->c_str() : nullptr); }
 
-namespace {
-std::string shell_quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
-    }
-    return q + "'";
-}
-}  // namespace
-
-namespace {
-RunResult run_command(const fs::path& dir, const std::vector<std::string>& args,
-                      const std::map<std::string, std::string>& env, const std::string& prefix) {
-    std::string cmd = "cd " + shell_quote(dir.string()) + " && env -u LIB950 -u INC950 -u INC";
-    for (const auto& [k, v] : env) {
-        if (v.empty()) cmd += " -u " + k;
-        else cmd += " " + shell_quote(k + "=" + v);
-    }
-    cmd += prefix + " " + shell_quote(RUZ950_BIN);
-    for (const auto& a : args) cmd += " " + shell_quote(a);
-    cmd += " 2>&1";
-    RunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-}  // namespace
-
-RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
-                  const std::map<std::string, std::string>& env) {
-    return run_command(dir, args, env, "");
-}
-
-RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::string>& args,
-                               const std::map<std::string, std::string>& env) {
-    std::string prefix = ::geteuid() == 0 ? " setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    return run_command(dir, args, env, prefix);
-}
-
-std::string read_file(const fs::path& p) {
+std::string read_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
+
+std::string read_file(const fs::path& p) { return text_lines(read_bytes(p)); }
 
 void write_file(const fs::path& p, const std::string& text) {
     if (p.has_parent_path()) fs::create_directories(p.parent_path());

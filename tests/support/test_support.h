@@ -104,6 +104,21 @@ private:
     std::optional<std::string> previous_;
 };
 
+// The process's number.
+int process_id();
+// Whether the tests run with the rights of the POSIX superuser.
+bool running_as_root();
+// Sets the environment variable `name` to `value`, or removes it (nullptr).
+void set_env(const char* name, const char* value);
+
+// Tests of what only a POSIX system has (symbolic links, file modes, other
+// users, signals, resource limits) are skipped on Windows with the reason.
+#ifdef _WIN32
+#define RUZ_POSIX_ONLY(why) GTEST_SKIP() << "POSIX only: " << (why)
+#else
+#define RUZ_POSIX_ONLY(why) static_cast<void>(0)
+#endif
+
 struct RunResult {
     int status = -1;
     std::string output;  // standard output and standard error together
@@ -111,14 +126,22 @@ struct RunResult {
 
 // Runs the built ruz950 in `dir` with `args`; `env` entries are set (an
 // empty value unsets the variable). LIB950 is unset unless `env` names it.
+// The output is read as text: on Windows each CR LF is taken as a line end.
 RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
                   const std::map<std::string, std::string>& env = {});
 // The same, as an unprivileged user when the tests run as root, so that file
 // permissions take effect (the scratch directory is then not writable).
+// POSIX only.
 RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::string>& args,
                                const std::map<std::string, std::string>& env = {});
 
+// The text of a file; on Windows, where text files end their lines with
+// CR LF, each CR LF is read as a line end ("\n").
 std::string read_file(const fs::path& p);
+// `bytes` read as text: on Windows each CR LF becomes "\n"; elsewhere as it is.
+std::string text_lines(std::string bytes);
+// The bytes of a file, as they are.
+std::string read_bytes(const fs::path& p);
 void write_file(const fs::path& p, const std::string& text);
 std::vector<std::string> split_lines(const std::string& text);
 
