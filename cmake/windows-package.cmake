@@ -1,20 +1,18 @@
 # The Windows package: `cpack -G ZIP` in a Windows build gives
 # ruz950-<version>-win64.zip with ruz950.exe, the kernel library, the example
-# and the documentation side by side in one folder (man pages also as plain
-# text, where groff is at hand to render them).
+# and the documentation side by side in one folder; the manual pages are
+# also there as plain text where groff is at hand to render them.
 install(TARGETS ruz950 RUNTIME DESTINATION .)
 install(DIRECTORY lib950 examples DESTINATION .)
 install(FILES README.md DESTINATION doc)
-file(GLOB RUZ950_MAN_PAGES ${PROJECT_SOURCE_DIR}/docs/*.[1-9])
-foreach(page ${RUZ950_MAN_PAGES})
-  install(FILES ${page} DESTINATION doc)
-endforeach()
-foreach(extra LICENSE COPYING)
+foreach(extra LICENSE)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${extra})
     install(FILES ${PROJECT_SOURCE_DIR}/${extra} DESTINATION .)
   endif()
 endforeach()
 
+file(GLOB RUZ950_MAN_PAGES ${PROJECT_SOURCE_DIR}/docs/*.[1-9])
+install(FILES ${RUZ950_MAN_PAGES} DESTINATION doc)
 find_program(RUZ950_GROFF groff)
 if(RUZ950_GROFF AND RUZ950_MAN_PAGES)
   set(texts)
@@ -31,6 +29,11 @@ if(RUZ950_GROFF AND RUZ950_MAN_PAGES)
   install(FILES ${texts} DESTINATION doc)
 endif()
 
+set(CPACK_PACKAGE_NAME ruz950)
+set(CPACK_PACKAGE_VENDOR "ruz950 developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator of the QX950 uITRON 4.0 real-time kernel")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR ZIP)
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+include(CPack)
