@@ -3,12 +3,6 @@
 #include <csignal>
 #include <fstream>
 #include <thread>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "makefile_fixture.h"
 
