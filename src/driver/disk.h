@@ -1,7 +1,7 @@
 // The file system as the program uses it, behind one small interface: the
-// real one (disk_posix.cpp) and, in the tests, one held in memory that can
-// fail any operation. Every file the program reads or writes goes through
-// disk(); nothing else touches files.
+// real one (disk_posix.cpp, disk_windows.cpp) and, in the tests, one held in
+// memory that can fail any operation. Every file the program reads or writes
+// goes through disk(); nothing else touches files.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -16,4 +16,10 @@ inline constexpr bool posix_names = false;
 inline constexpr bool posix_names = true;
 #endif
 
+// Whether two names that differ only in case name one file, and the
+// characters that separate the parts of a path ("\", "/" and the drive
+// letter's ":" on Windows).
+inline constexpr bool file_names_ignore_case = !posix_names;
+inline constexpr const char* path_separators = posix_names ? "/" : "\\/:";
+
 }  // namespace ruz

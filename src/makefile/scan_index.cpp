@@ -1,12 +1,10 @@
 #include "makefile/scan_index.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "driver/disk.h"
+#include "driver/platform.h"
 #include "makefile/include_lines.h"
 
 namespace ruz {
@@ -16,41 +14,17 @@ namespace {
 // Include lines are kept in blocks of this many.
 constexpr std::size_t line_chunk_size = 1024;
 
-// Files are read whole, into a buffer of at least this size.
-constexpr std::size_t read_block = 65536;
-
-// Reads the whole of `path` into `buf` with as few system calls as the
-// file allows; false when it cannot be opened or is a directory. A read
-// error ends the text where it occurred, as it ends a line-by-line read.
-bool read_whole_file(const std::string& path, bool known_regular, std::vector<char>& buf, std::size_t& size) {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    bool regular = known_regular;
-    std::size_t want = 0;
-    if (!known_regular) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            return false;
-        }
-        regular = S_ISREG(st.st_mode);
-        if (regular) want = static_cast<std::size_t>(st.st_size) + 1;
+// The key under which a name of the current directory is remembered: the
+// name, or on a file system that ignores case, its lower-case form.
+std::string listing_key(const std::string& name) {
+    if constexpr (!file_names_ignore_case) {
+        return name;
+    } else {
+        std::string key = name;
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return key;
     }
-    // A regular file is read in one call when the buffer holds more than
-    // the file: a short read of a regular file is its end.
-    if (buf.size() < want || buf.size() < read_block) buf.resize(std::max(want, read_block));
-    size = 0;
-    for (;;) {
-        if (size == buf.size()) buf.resize(buf.size() * 2);
-        std::size_t room = buf.size() - size;
-        ssize_t n = ::read(fd, buf.data() + size, room);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        size += static_cast<std::size_t>(n);
-        if (regular && static_cast<std::size_t>(n) < room) break;
-    }
-    ::close(fd);
-    return true;
 }
 
 // The shared entry of an include name.
@@ -109,11 +83,13 @@ ScanPath* intern_path(ScanIndex& index, const std::string& text) {
     return it->second;
 }
 
-bool read_once(ScanIndex& index, ScanPath& file, bool known_regular) {
+bool read_once(ScanIndex& index, ScanPath& file) {
     if (file.state == ReadState::unread) {
-        std::size_t size = 0;
-        if (read_whole_file(file.text, known_regular, index.read_buffer, size)) {
-            keep_include_lines(index, index.read_buffer.data(), size, file);
+        // The sources and headers are read from the real file system, where
+        // the listing found them, also while a test puts the configuration
+        // run's files in memory.
+        if (real_disk().read_file(file.text, index.read_buffer) == 0) {
+            keep_include_lines(index, index.read_buffer.data(), index.read_buffer.size(), file);
             file.state = ReadState::read;
         } else {
             file.state = ReadState::unopenable;
@@ -124,25 +100,22 @@ bool read_once(ScanIndex& index, ScanPath& file, bool known_regular) {
 
 ScanPath* open_path(ScanIndex& index, const std::string& path) {
     ScanPath* file = intern_path(index, path);
-    bool regular = false;
-    if (file->state == ReadState::unread && path.find('/') == std::string::npos) {
+    if (file->state == ReadState::unread && path.find_first_of(path_separators) == std::string::npos) {
         // A name in the current directory: the listing tells whether it
-        // is there at all, and whether it is a regular file.
-        auto it = index.listed.find(path);
-        if (it != index.listed.end()) {
-            regular = it->second;
-        } else if (index.listing_complete) {
+        // is there at all.
+        auto it = index.listed.find(listing_key(path));
+        if (it == index.listed.end() && index.listing_complete) {
             file->state = ReadState::unopenable;
             return nullptr;
         }
     }
-    return read_once(index, *file, regular) ? file : nullptr;
+    return read_once(index, *file) ? file : nullptr;
 }
 
 void remember_listing(ScanIndex& index, const std::vector<ListedFile>& files, const std::vector<std::string>& others) {
     index.listed.reserve(files.size() + others.size());
-    for (const ListedFile& file : files) index.listed.emplace(file.name, file.regular);
-    for (const std::string& name : others) index.listed.emplace(name, false);
+    for (const ListedFile& file : files) index.listed.emplace(listing_key(file.name), file.regular);
+    for (const std::string& name : others) index.listed.emplace(listing_key(name), false);
     index.listing_complete = true;
     index.path_index.reserve(files.size() * 2);
 }

@@ -112,9 +112,10 @@ struct ScanIndex {
     std::vector<ScanPath*> path_table;  // by number
     std::unordered_map<std::string, ScanPath*> path_index;
     std::unordered_map<std::string, IncludeName, NameHash, std::equal_to<>> include_names;
-    // Every entry of the directory listing: whether it showed a regular
-    // file. While the listing is complete (until the scan creates a file),
-    // a plain name missing from it is not opened.
+    // Every entry of the directory listing (by its name, in lower case
+    // where file names ignore case): whether it showed a regular file.
+    // While the listing is complete (until the scan creates a file), a
+    // plain name missing from it is not opened.
     std::unordered_map<std::string, bool> listed;
     bool listing_complete = false;
     std::uint32_t generation = 1;
@@ -131,7 +132,7 @@ struct ScanIndex {
     std::vector<std::uint32_t> expansion_pool;
 
     // Working space reused for every file read and every source scanned.
-    std::vector<char> read_buffer;
+    std::string read_buffer;
     std::vector<FoundInclude> scratch_found;
     std::vector<IncludeLine> scratch_lines[2];
     SourceRecord scratch;
@@ -143,8 +144,8 @@ struct ScanIndex {
 // The entry of a path text, made on first use.
 ScanPath* intern_path(ScanIndex& index, const std::string& text);
 // Reads the file once and keeps its include lines; false when it cannot be
-// opened. `known_regular`: the directory listing has just shown a regular file.
-bool read_once(ScanIndex& index, ScanPath& file, bool known_regular = false);
+// opened.
+bool read_once(ScanIndex& index, ScanPath& file);
 // The entry of `path` when that file can be opened, else null.
 ScanPath* open_path(ScanIndex& index, const std::string& path);
 

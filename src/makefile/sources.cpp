@@ -6,11 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <numeric>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "driver/diag.h"
 #include "driver/disk.h"
@@ -183,7 +179,7 @@ void add_listed_source(SourceSet& set, const std::string& name, bool listed_regu
     else if (has_extension(name, ".a77")) source.kind = SourceKind::asm_source;
     else return;
     source.name = name;
-    if (listed_regular) read_once(*set.index, *intern_path(*set.index, name), true);
+    if (listed_regular) read_once(*set.index, *intern_path(*set.index, name));
     scan_source_file(set, source, name, source.kind == SourceKind::c_source ? c_language : asm_language);
 
     // Inserting into a list kept in name order puts a new source at the
@@ -301,8 +297,9 @@ void order_sources(SourceSet& set) {
 }
 
 void scan_sources(SourceSet& set) {
-    DIR* dir = ::opendir(".");
-    if (!dir) {
+    // The listing, like the scan's reads, is the real file system's.
+    std::vector<DirEntry> entries;
+    if (real_disk().list_directory(".", entries) != 0) {
         emit_error(131, 0, 0);
         return;
     }
@@ -311,18 +308,16 @@ void scan_sources(SourceSet& set) {
     // remembered: a header name missing from the listing needs no open.
     std::vector<ListedFile> files;
     std::vector<std::string> others;
-    while (const dirent* e = ::readdir(dir)) {
-        bool regular = e->d_type == DT_REG;
-        if (!regular) {
-            struct stat st {};
-            if ((e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) || ::stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) {
-                others.emplace_back(e->d_name);
-                continue;
-            }
+    for (DirEntry& e : entries) {
+        const bool regular = e.kind == FileKind::regular;
+        FileStatus target;
+        if (!regular && (e.kind != FileKind::other || real_disk().stat(e.name, target) != 0 ||
+                         target.kind != FileKind::regular)) {
+            others.push_back(std::move(e.name));
+            continue;
         }
-        files.push_back({e->d_name, regular});
+        files.push_back({std::move(e.name), regular});
     }
-    ::closedir(dir);
     remember_listing(*set.index, files, others);
 
     if (posix_names) {

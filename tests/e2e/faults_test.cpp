@@ -8,14 +8,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 #include "driver/disk.h"
 #include "memory_disk.h"
@@ -166,7 +169,7 @@ TEST(FaultInjection, EveryFailedOperationWithTheMakefileKeepsTheUsersMakefile) {
     fail_each_operation([] { return std::make_unique<DiskWorld>(); },
                         [](Disk& d, DiskWorld& w, std::string& messages) {
                             ScopedCwd in(w.dir.path);
-                            return run_on(d, {"-m", "sample"}, messages, shipped_library().c_str());
+                            return run_on(d, {"-m", "sample"}, messages, shipped_library().string().c_str());
                         });
 }
 
@@ -186,6 +189,11 @@ struct Binary : ::testing::Test {
 
     // The run in `dir` under the file-size limit `kilobytes` (bash's ulimit -f).
     RunResult run_limited(int kilobytes, const std::vector<std::string>& args) {
+#ifdef _WIN32
+        static_cast<void>(kilobytes);
+        static_cast<void>(args);
+        return {};
+#else
         std::string cmd = "cd '" + dir.path.string() + "' && env -u INC950 -u INC LIB950='" +
                           shipped_library().string() + "' bash -c 'ulimit -f " + std::to_string(kilobytes) +
                           " && exec \"$0\" \"$@\"' '" + RUZ950_BIN + "'";
@@ -199,6 +207,7 @@ struct Binary : ::testing::Test {
         const int st = ::pclose(p);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 1000 + (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
         return r;
+#endif
     }
     RunResult run(const std::vector<std::string>& args) {
         return run_ruz(dir.path, args, {{"LIB950", shipped_library().string()}});
@@ -212,6 +221,9 @@ struct Binary : ::testing::Test {
 };
 
 TEST_F(Binary, FileSizeLimitOnAGeneratedFile) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("a file-size limit (ulimit -f)");
+#else
     write_file(dir / "sys_rom.inc", "the old sys_rom.inc\n");
     // 4 KB: smaller than sys_rom.inc, the first file written.
     RunResult r = run_limited(4, {"-s", "sample"});
@@ -223,9 +235,13 @@ TEST_F(Binary, FileSizeLimitOnAGeneratedFile) {
         EXPECT_FALSE(fs::exists(dir / f)) << f;
     }
     expect_no_temporary_file();
+#endif
 }
 
 TEST_F(Binary, FileSizeLimitOnTheMakefileKeepsTheUsersMakefile) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("a file-size limit (ulimit -f)");
+#else
     const std::string mine = rules_300 + read_file(source_dir() / "lib950/makefile.dos");
     ASSERT_GT(mine.size(), 16u * 1024);
     write_file(dir / "Makefile", mine);
@@ -236,9 +252,13 @@ TEST_F(Binary, FileSizeLimitOnTheMakefileKeepsTheUsersMakefile) {
     EXPECT_TRUE(read_file(dir / "Makefile") == mine);
     for (const std::string& f : generated_files) EXPECT_TRUE(fs::exists(dir / f)) << f;
     expect_no_temporary_file();
+#endif
 }
 
 TEST_F(Binary, TenFailedMakefileRunsThenAGoodOne) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("a file-size limit (ulimit -f)");
+#else
     const std::string mine = rules_300 + read_file(source_dir() / "lib950/makefile.dos");
     write_file(dir / "Makefile", mine);
     for (int i = 0; i < 10; ++i) {
@@ -252,9 +272,13 @@ TEST_F(Binary, TenFailedMakefileRunsThenAGoodOne) {
     EXPECT_EQ(text.substr(0, rules_300.size()), rules_300);
     EXPECT_NE(text.find("####\nCRT0QX.r77: CRT0QX.A77"), std::string::npos);
     expect_no_temporary_file();
+#endif
 }
 
 TEST_F(Binary, GeneratedFileLinkedToAFullDevice) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("symbolic links and /dev/full");
+#else
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
     fs::create_symlink("/dev/full", dir / "kernel_id.h");
     RunResult r = run({"-s", "sample"});
@@ -266,9 +290,13 @@ TEST_F(Binary, GeneratedFileLinkedToAFullDevice) {
         EXPECT_TRUE(read_file(dir / f) == read_file(source_dir() / "tests/golden/example-s" / f)) << f;
     }
     expect_no_temporary_file();
+#endif
 }
 
 TEST_F(Binary, LinkedMakefileStaysALinkAndItsFileIsReplaced) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("symbolic links and file modes");
+#else
     fs::create_directory(dir / "mk");
     write_file(dir / "mk" / "real.mk", users_makefile());
     fs::permissions(dir / "mk" / "real.mk", fs::perms(0600));
@@ -281,11 +309,15 @@ TEST_F(Binary, LinkedMakefileStaysALinkAndItsFileIsReplaced) {
     EXPECT_EQ(fs::status(dir / "mk" / "real.mk").permissions(), fs::perms(0600));
     EXPECT_EQ(names_in(dir / "mk"), std::vector<std::string>{"real.mk"});
     expect_no_temporary_file();
+#endif
 }
 
 // A small file system that fills up: the generated files fit one at a time,
 // the makefile does not.
 TEST_F(Binary, FullFileSystem) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("mounting a small tmpfs");
+#else
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
     ScratchDir mount_point;
     if (::mount("tmpfs", mount_point.path.c_str(), "tmpfs", 0, "size=256k") != 0)
@@ -321,11 +353,15 @@ TEST_F(Binary, FullFileSystem) {
     fs::remove(work / "filler");
     RunResult good = run_ruz(work, {"-s", "-m", "sample"}, {{"LIB950", shipped_library().string()}});
     EXPECT_EQ(good.status, 0) << good.output;
+#endif
 }
 
 // A signal while a file is being written: its temporary file goes, and the
 // run ends as the signal says (Ctrl-C with status -1, that is 255).
 TEST_F(Binary, SignalRemovesTheTemporaryFile) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("a named pipe, fork and signals");
+#else
     ScratchDir lib_dir;
     const fs::path lib = make_library(lib_dir.path);
     struct Case {
@@ -364,6 +400,7 @@ TEST_F(Binary, SignalRemovesTheTemporaryFile) {
         EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : 1000 + WTERMSIG(st), c.status);
         EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"app.h", "main.c", "sample.cfg", "worker.c"}));
     }
+#endif
 }
 
 }  // namespace

@@ -35,8 +35,11 @@ TEST_F(ScanTest, AssemblerApplicationWithItsStartupFileCopiesNothing) {
     SourceSet set;
     ASSERT_EQ(-1, scan(set));
     EXPECT_EQ((Strings{"app.a77", "start.a77"}), names(set));
-    EXPECT_FALSE(fs::exists(work / "START.A77"));
-    EXPECT_FALSE(fs::exists(work / "CRT0QX.A77"));
+    // Nothing was copied (START.A77 would be start.a77 where names ignore case).
+    Strings listed;
+    for (const auto& e : fs::directory_iterator(work)) listed.push_back(e.path().filename().string());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ((Strings{"app.a77", "start.a77"}), listed);
 }
 
 TEST_F(ScanTest, AssemblerApplicationGetsStartA77) {

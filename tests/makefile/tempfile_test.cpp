@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 #include "test_support.h"
 
@@ -38,6 +40,9 @@ TEST(MakefileTemporary, ExistingFilesOfTheTemporaryNamesAreLeftAlone) {
 // so the run waits reading it with its temporary file made. Ctrl-C ends the
 // run with status -1 (255); SIGTERM and SIGHUP end it as those signals do.
 TEST(MakefileTemporary, SignalRemovesTheTemporaryFile) {
+#ifdef _WIN32
+    RUZ_POSIX_ONLY("a named pipe, fork and signals");
+#else
     ScratchDir app, lib_dir;
     const fs::path lib = make_library(lib_dir.path);
     copy_example(app.path);
@@ -84,6 +89,7 @@ TEST(MakefileTemporary, SignalRemovesTheTemporaryFile) {
         EXPECT_FALSE(fs::exists(app / "mkmf1114"));
         EXPECT_FALSE(fs::exists(app / "makefile"));
     }
+#endif
 }
 
 }  // namespace
