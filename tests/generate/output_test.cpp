@@ -313,7 +313,9 @@ TEST_F(OutputTest, NumberNotations) {
 // the C library prints it.
 TEST_F(OutputTest, EveryConversionMatchesTheCLibrary) {
     const long longs[] = {0, 1, -1, 255, -4, 2147483647L, -2147483647L - 1, LONG_MAX, LONG_MIN};
-    const unsigned long ulongs[] = {0, 1, 0xFF, 0xFFFFFFFFUL, 0x100000000UL, ULONG_MAX};
+    // The first value past 32 bits where long has 64 (it has 32 on Windows).
+    const unsigned long past_32_bits = static_cast<unsigned long>(ULONG_MAX > 0xFFFFFFFFUL ? 0x100000000ULL : 0x80000000ULL);
+    const unsigned long ulongs[] = {0, 1, 0xFF, 0xFFFFFFFFUL, past_32_bits, ULONG_MAX};
     const int ints[] = {0, 7, -7, INT_MAX, INT_MIN};
     const unsigned uints[] = {0, 5, 0xABCD, 0x12345, UINT_MAX};
     char want[256];

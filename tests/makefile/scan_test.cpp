@@ -37,7 +37,7 @@ TEST_F(ScanTest, AssemblerApplicationWithItsStartupFileCopiesNothing) {
     EXPECT_EQ((Strings{"app.a77", "start.a77"}), names(set));
     // Nothing was copied (START.A77 would be start.a77 where names ignore case).
     Strings listed;
-    for (const auto& e : fs::directory_iterator(work)) listed.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(work.path)) listed.push_back(e.path().filename().string());
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ((Strings{"app.a77", "start.a77"}), listed);
 }

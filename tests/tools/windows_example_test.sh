@@ -2,8 +2,9 @@
 # The example through ruz950.exe under wine, and through the Linux build,
 # with the same fixed date: every file and the messages must be the same
 # text. The only differences allowed are the ones the platforms' rules give:
-# on Windows every line ends in CR LF, and the makefile's names are lower
-# case where the Linux build keeps the case that the files have.
+# on Windows every line ends in CR LF, the makefile's names are lower case
+# where the Linux build keeps the case that the files have, and its header
+# lists follow the directory listing's order, which is name order there.
 #
 #   windows_example_test.sh LINUX_RUZ950 RUZ950_EXE SOURCE_DIR
 set -eu
@@ -37,6 +38,13 @@ check() {  # name, Linux file, Windows file
     fi
     if [ "$1" = makefile ] && crlf "$2" | lower | cmp -s - "$(printf '%s' "$3").lower"; then
         echo "same text but for the case of names, CR LF lines: $1"
+        return
+    fi
+    # The header lists follow the order in which the directory listing gave
+    # the sources (name order on Windows): the same words, in other places.
+    if [ "$1" = makefile ] && [ "$(wc -l <"$2")" -eq "$(wc -l <"$3")" ] &&
+        [ "$(crlf "$2" | lower | tr -s ' \t' '\n\n' | sort)" = "$(tr -s ' \t' '\n\n' <"$3.lower" | sort)" ]; then
+        echo "same names but for their case and the header lists' order, CR LF lines: $1"
         return
     fi
     echo "FAIL: $1 differs beyond line ends$([ "$1" = makefile ] && echo ' and name case'):"
