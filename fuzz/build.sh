@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/
 fi
 flags="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
 objs=""
-for src in $(find src -name '*.cpp' ! -name main.cpp | sort); do
+for src in $(find src -name '*.cpp' ! -name main.cpp ! -name '*_windows.cpp' | sort); do
     obj="$out/obj/$(echo "$src" | tr / _).o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src -name '*.h' -newer "$obj" | head -n 1)" ]; then
         clang++ $flags -c "$src" -o "$obj"
@@ -21,7 +21,7 @@ done
 # From the tests' support: the plain reference scan (the include target's
 # comparison) and the file system in memory (the pipeline target's).
 support=""
-for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/support/test_support.cpp; do
+for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/support/test_support.cpp tests/support/test_support_posix.cpp; do
     obj="$out/obj/$(echo "$src" | tr / _).o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src tests/support -name '*.h' -newer "$obj" | head -n 1)" ]; then
         clang++ $flags -Itests/support -DRUZ950_BIN="\"$root/build/ruz950\"" -c "$src" -o "$obj"
