@@ -13,6 +13,7 @@
 #include "driver/files.h"
 #include "driver/platform.h"
 #include "makefile/scan_index.h"
+#include "model/target.h"
 
 namespace ruz {
 
@@ -231,8 +232,8 @@ void normalise_name(std::string& name) {
 }
 
 std::optional<std::string> find_library_file(const std::string& name) {
-    if (!posix_names) return find_file(name, "LIB950");
-    const char* value = std::getenv("LIB950");
+    if (!posix_names) return find_file(name, target::library_variable);
+    const char* value = std::getenv(target::library_variable);
     if (value == nullptr) return std::nullopt;
     for (const char* entry = value;;) {
         const char* stop = std::strchr(entry, ';');
