@@ -1,10 +1,29 @@
 #include "driver/disk.h"
 
+#include <cstring>
+
 namespace ruz {
 
 namespace {
 Disk* installed = nullptr;
 }  // namespace
+
+void ReadBuffer::reserve(std::size_t n, std::size_t keep) {
+    if (n <= capacity_) return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(n);
+    if (keep > 0) std::memcpy(bigger.get(), data_.get(), keep);
+    data_ = std::move(bigger);
+    capacity_ = n;
+}
+
+int Disk::read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool, const ReadEnough*) {
+    std::string text;
+    if (int error = read_file(path, text)) return error;
+    buffer.reserve(text.size());
+    if (!text.empty()) std::memcpy(buffer.data(), text.data(), text.size());
+    size = text.size();
+    return 0;
+}
 
 Disk& disk() { return installed ? *installed : real_disk(); }
 

@@ -4,6 +4,8 @@
 // goes through disk(); nothing else touches files.
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,24 @@ struct DirEntry {
     FileKind kind = FileKind::other;  // of the entry itself; a link counts as `other`
 };
 
+// A buffer that whole-file reads fill one file after another: it only
+// grows, and new room is not cleared first.
+class ReadBuffer {
+public:
+    // Room for at least `n` bytes; the first `keep` bytes held stay.
+    void reserve(std::size_t n, std::size_t keep = 0);
+    char* data() { return data_.get(); }
+    std::size_t capacity() const { return capacity_; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t capacity_ = 0;
+};
+
+// Asked during a read with all that was read so far: true when the reader
+// needs no more of the file.
+using ReadEnough = std::function<bool(const char* data, std::size_t size)>;
+
 // Every operation returns 0 on success or the error number (errno value)
 // that made it fail. A handle names one file open for writing.
 class Disk {
@@ -31,6 +51,13 @@ public:
 
     // The whole content of a file. A directory fails with EISDIR.
     virtual int read_file(const std::string& path, std::string& text) = 0;
+    // The same into `buffer`, its length into `size`, for reading many files
+    // in a row. `listed_regular`: a directory listing has just shown a
+    // regular file, so a file system may save asking again what it is. With
+    // `enough`, the read may end early, once `enough` holds; whatever was
+    // read up to then is in `buffer`.
+    virtual int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
+                          const ReadEnough* enough);
     // The names in a directory, without "." and "..", in no particular order.
     virtual int list_directory(const std::string& path, std::vector<DirEntry>& entries) = 0;
     // What `path` is, following links; a missing file is kind `missing`

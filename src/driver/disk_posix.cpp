@@ -104,6 +104,41 @@ public:
         return 0;
     }
 
+    int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
+                  const ReadEnough* enough) override {
+        int fd;
+        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) return errno;
+        // A listed regular file is read without asking its kind and size:
+        // a system call less per file, much of a dependency scan's cost.
+        bool regular = listed_regular;
+        std::size_t want = 0;
+        if (!listed_regular) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0) return close_with(fd, errno);
+            if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
+            regular = S_ISREG(st.st_mode);
+            // A reader that may stop early reads by blocks.
+            if (regular && !enough) want = static_cast<std::size_t>(st.st_size) + 1;
+        }
+        buffer.reserve(want > 65536 ? want : 65536);
+        size = 0;
+        for (;;) {
+            if (size == buffer.capacity()) buffer.reserve(2 * size, size);
+            const std::size_t room = buffer.capacity() - size;
+            ssize_t n = ::read(fd, buffer.data() + size, room);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return close_with(fd, errno);
+            size += static_cast<std::size_t>(n);
+            // A short read of a regular file is its end.
+            if (n == 0 || (regular && static_cast<std::size_t>(n) < room)) break;
+            if (enough && (*enough)(buffer.data(), size)) break;
+        }
+        ::close(fd);
+        return 0;
+    }
+
     int list_directory(const std::string& path, std::vector<DirEntry>& entries) override {
         DIR* dir = ::opendir(path.c_str());
         if (!dir) return errno;

@@ -10,7 +10,6 @@ namespace ruz {
 
 namespace {
 
-constexpr std::size_t buffer_size = std::size_t{1} << 16;
 constexpr int max_link_depth = 40;
 
 // The directory part of `path` with its final "/", or "" for a plain name.
@@ -78,13 +77,11 @@ OutputFile::~OutputFile() {
     if (!temp_path_.empty()) disk().remove(temp_path_);
 }
 
-void OutputFile::put(const char* text, std::size_t size) {
-    if (size > buffer_size - used_) {
-        flush();
-        if (size > buffer_size) {
-            if (disk().write(handle_, text, size) != 0) fail();
-            return;
-        }
+void OutputFile::put_past_buffer(const char* text, std::size_t size) {
+    flush();
+    if (size > buffer_size) {
+        if (disk().write(handle_, text, size) != 0) fail();
+        return;
     }
     std::memcpy(buffer_.get() + used_, text, size);
     used_ += size;

@@ -6,6 +6,7 @@
 // close or rename is the fatal error 132 naming the file.
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,11 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    void put(const char* text, std::size_t size);
+    void put(const char* text, std::size_t size) {
+        if (size > buffer_size - used_) return put_past_buffer(text, size);
+        std::memcpy(buffer_.get() + used_, text, size);
+        used_ += size;
+    }
     void put(std::string_view text) { put(text.data(), text.size()); }
 
     // Writes what is left, closes the file and puts it in place of the old one.
@@ -44,7 +49,10 @@ public:
 
     const std::string& name() const { return name_; }
 
+    static constexpr std::size_t buffer_size = 64 * 1024;
+
 private:
+    void put_past_buffer(const char* text, std::size_t size);
     void flush();
     [[noreturn]] void fail();
 

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "makefile/sources.h"
 #include "driver/diag.h"
+#include "driver/disk.h"
 #include "driver/files.h"
 #include "driver/output_file.h"
 #include "model/target.h"
@@ -42,6 +44,32 @@ OutputOptions makefile_output() {
 // The template is read at most 511 characters at a time; the rest of a
 // longer line is handled as a line of its own.
 constexpr int line_buffer_size = 512;
+
+// The length of the template line that starts `rest`.
+std::size_t template_line_length(const char* rest, std::size_t available) {
+    std::size_t n = std::min<std::size_t>(available, line_buffer_size - 1);
+    if (const void* end = std::memchr(rest, '\n', n)) n = static_cast<std::size_t>(static_cast<const char*>(end) - rest) + 1;
+    return n;
+}
+
+// Whether a template line is the marker line that starts the dependency
+// section: the marker and a line end, nothing else.
+bool is_marker_line(std::string_view line) { return line == "####\n" || line == "####\r\n"; }
+
+// Tells the reading of the template that the marker line has been read:
+// nothing after it is used.
+ReadEnough until_marker() {
+    return [at = std::size_t{0}](const char* data, std::size_t size) mutable {
+        while (at < size) {
+            const std::size_t n = template_line_length(data + at, size - at);
+            const bool whole = data[at + n - 1] == '\n' || n == line_buffer_size - 1;
+            if (!whole) return false;  // the rest of the line is still to come
+            if (is_marker_line(std::string_view(data + at, n))) return true;
+            at += n;
+        }
+        return false;
+    };
+}
 
 // The length of the name without its extension: the extension is the text
 // from the last "." on, unless a "/" follows that ".".
@@ -78,7 +106,7 @@ std::string with_line_end(const char* pattern, const std::string& eol) {
 
 struct Rewriter {
     SourceSet& set;
-    const std::string& in;  // the template
+    std::string_view in;    // the template
     OutputFile& writer;     // the new makefile
     std::size_t in_at = 0;
     bool startup_settled = false;
@@ -91,9 +119,7 @@ struct Rewriter {
     // The next line of the template, or as much of it as `line` holds.
     bool next_line() {
         if (in_at >= in.size()) return false;
-        std::size_t n = std::min(in.size() - in_at, sizeof line - 1);
-        if (const void* end = std::memchr(in.data() + in_at, '\n', n))
-            n = static_cast<std::size_t>(static_cast<const char*>(end) - (in.data() + in_at)) + 1;
+        const std::size_t n = template_line_length(in.data() + in_at, in.size() - in_at);
         std::memcpy(line, in.data() + in_at, n);
         line[n] = '\0';
         in_at += n;
@@ -229,8 +255,7 @@ struct Rewriter {
     void rewrite_template(const std::string& config_base) {
         while (next_line()) {
             if (*line_end_of(line) != '\0') section_eol = line_end_of(line);
-            if (std::strncmp(line, marker, 4) == 0 && std::strcmp(line + 4, line_end_of(line)) == 0 && line[4] != '\0')
-                break;
+            if (is_marker_line(line)) break;
             rewrite_line(config_base);
         }
     }
@@ -245,8 +270,7 @@ struct Rewriter {
             put(s.name.data(), stem_length(s.name));
             put(".r77: ", 6);
             put(s.name);
-            const std::string_view text = dependencies.of(s);
-            put(text.data(), text.size());
+            dependencies.write(s, writer);
             put(section_eol);
         }
     }
@@ -266,11 +290,14 @@ void write_makefile() {
     // the library's. A makefile that is there but cannot be read is an
     // error: it must never be replaced by one made from another template.
     const char* output_name = "makefile";
-    std::string text;
+    ReadBuffer text;
+    std::size_t size = 0;
     std::optional<std::string> library_template;
-    int error = read_text_file("makefile", text);
+    const ReadEnough enough = until_marker();
+    int error = disk().read_into("makefile", text, size, false, &enough);
     if (no_such_file(error)) {
-        error = read_text_file("Makefile", text);
+        const ReadEnough enough_too = until_marker();
+        error = disk().read_into("Makefile", text, size, false, &enough_too);
         if (error == 0) output_name = "Makefile";
         else if (!no_such_file(error)) emit_error(133, 1, 0, "Makefile");
     } else if (error != 0) {
@@ -282,10 +309,10 @@ void write_makefile() {
     }
 
     OutputFile out(output_name, makefile_output());
-    if (library_template && read_text_file(*library_template, text) != 0)
+    if (library_template && disk().read_into(*library_template, text, size, false, nullptr) != 0)
         emit_error(133, 1, 0, template_in_library);
 
-    Rewriter rw{set, text, out};
+    Rewriter rw{set, std::string_view(text.data(), size), out};
     rw.rewrite_template(without_extension(current_file_name));
     rw.write_dependencies();
     out.commit();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "driver/disk.h"
+#include "driver/output_file.h"
 #include "driver/platform.h"
 #include "makefile/include_lines.h"
 
@@ -83,13 +84,14 @@ ScanPath* intern_path(ScanIndex& index, const std::string& text) {
     return it->second;
 }
 
-bool read_once(ScanIndex& index, ScanPath& file) {
+bool read_once(ScanIndex& index, ScanPath& file, bool listed_regular) {
     if (file.state == ReadState::unread) {
         // The sources and headers are read from the real file system, where
         // the listing found them, also while a test puts the configuration
         // run's files in memory.
-        if (real_disk().read_file(file.text, index.read_buffer) == 0) {
-            keep_include_lines(index, index.read_buffer.data(), index.read_buffer.size(), file);
+        std::size_t size = 0;
+        if (real_disk().read_into(file.text, index.read_buffer, size, listed_regular, nullptr) == 0) {
+            keep_include_lines(index, index.read_buffer.data(), size, file);
             file.state = ReadState::read;
         } else {
             file.state = ReadState::unopenable;
@@ -100,16 +102,19 @@ bool read_once(ScanIndex& index, ScanPath& file) {
 
 ScanPath* open_path(ScanIndex& index, const std::string& path) {
     ScanPath* file = intern_path(index, path);
+    bool regular = false;
     if (file->state == ReadState::unread && path.find_first_of(path_separators) == std::string::npos) {
         // A name in the current directory: the listing tells whether it
-        // is there at all.
+        // is there at all, and whether it is a regular file.
         auto it = index.listed.find(listing_key(path));
-        if (it == index.listed.end() && index.listing_complete) {
+        if (it != index.listed.end()) {
+            regular = it->second;
+        } else if (index.listing_complete) {
             file->state = ReadState::unopenable;
             return nullptr;
         }
     }
-    return read_once(index, *file) ? file : nullptr;
+    return read_once(index, *file, regular) ? file : nullptr;
 }
 
 void remember_listing(ScanIndex& index, const std::vector<ListedFile>& files, const std::vector<std::string>& others) {
@@ -213,52 +218,31 @@ DependencyText::DependencyText(const SourceSet& s, std::string_view joiner) : se
     run_end.assign(index.expansions.size(), 0);
 }
 
-std::string_view DependencyText::of(const SourceFile& source) {
-    if (source.dependencies.index == nullptr) return {};
+void DependencyText::write(const SourceFile& source, OutputFile& out) {
+    if (source.dependencies.index == nullptr) return;
     const ScanIndex& index = *set.index;
     const SourceRecord& record = index.records[source.dependencies.record];
     const std::uint32_t* ids = record.deps.data();
-    // Replayed runs first get their text; then the whole text is measured,
-    // sized once and filled.
-    for (const Replay& replay : record.replays) {
-        if (run_at[replay.expansion] != std::string::npos) continue;
-        const Expansion& e = index.expansions[replay.expansion];
-        run_at[replay.expansion] = runs.size();
-        for (std::uint32_t k = 0; k < e.count; ++k) {
-            const std::uint32_t id = index.expansion_pool[e.first + k];
-            runs.append(pieces.data() + piece_at[id], piece_at[id + 1] - piece_at[id]);
-        }
-        run_end[replay.expansion] = runs.size();
-    }
-    std::size_t length = 0;
+    auto put = [&](std::size_t from, std::size_t to) {
+        for (; from != to; ++from) out.put(pieces.data() + piece_at[ids[from]], piece_at[ids[from] + 1] - piece_at[ids[from]]);
+    };
     std::size_t done = 0;
-    auto measure = [&](std::size_t from, std::size_t to) {
-        for (; from != to; ++from) length += piece_at[ids[from] + 1] - piece_at[ids[from]];
-    };
     for (const Replay& replay : record.replays) {
-        measure(done, replay.at);
-        length += run_end[replay.expansion] - run_at[replay.expansion];
-        done = replay.at + index.expansions[replay.expansion].count;
+        put(done, replay.at);
+        const Expansion& e = index.expansions[replay.expansion];
+        if (run_at[replay.expansion] == std::string::npos) {
+            // A replayed run's text is made on its first use.
+            run_at[replay.expansion] = runs.size();
+            for (std::uint32_t k = 0; k < e.count; ++k) {
+                const std::uint32_t id = index.expansion_pool[e.first + k];
+                runs.append(pieces.data() + piece_at[id], piece_at[id + 1] - piece_at[id]);
+            }
+            run_end[replay.expansion] = runs.size();
+        }
+        out.put(runs.data() + run_at[replay.expansion], run_end[replay.expansion] - run_at[replay.expansion]);
+        done = replay.at + e.count;
     }
-    measure(done, record.deps.size());
-    // The buffer only grows, so it is not cleared for every source.
-    if (text.size() < length) text.resize(std::max(length, 2 * text.size()));
-    char* out = text.data();
-    auto copy = [&](const char* from, std::size_t n) {
-        std::memcpy(out, from, n);
-        out += n;
-    };
-    auto fill = [&](std::size_t from, std::size_t to) {
-        for (; from != to; ++from) copy(pieces.data() + piece_at[ids[from]], piece_at[ids[from] + 1] - piece_at[ids[from]]);
-    };
-    done = 0;
-    for (const Replay& replay : record.replays) {
-        fill(done, replay.at);
-        copy(runs.data() + run_at[replay.expansion], run_end[replay.expansion] - run_at[replay.expansion]);
-        done = replay.at + index.expansions[replay.expansion].count;
-    }
-    fill(done, record.deps.size());
-    return std::string_view(text.data(), length);
+    put(done, record.deps.size());
 }
 
 }  // namespace ruz

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "driver/disk.h"
 #include "makefile/include_lines.h"
 #include "makefile/sources.h"
 
@@ -132,7 +133,7 @@ struct ScanIndex {
     std::vector<std::uint32_t> expansion_pool;
 
     // Working space reused for every file read and every source scanned.
-    std::string read_buffer;
+    ReadBuffer read_buffer;
     std::vector<FoundInclude> scratch_found;
     std::vector<IncludeLine> scratch_lines[2];
     SourceRecord scratch;
@@ -144,8 +145,8 @@ struct ScanIndex {
 // The entry of a path text, made on first use.
 ScanPath* intern_path(ScanIndex& index, const std::string& text);
 // Reads the file once and keeps its include lines; false when it cannot be
-// opened.
-bool read_once(ScanIndex& index, ScanPath& file);
+// opened. `listed_regular`: the directory listing showed a regular file.
+bool read_once(ScanIndex& index, ScanPath& file, bool listed_regular = false);
 // The entry of `path` when that file can be opened, else null.
 ScanPath* open_path(ScanIndex& index, const std::string& path);
 

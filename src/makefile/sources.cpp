@@ -180,7 +180,7 @@ void add_listed_source(SourceSet& set, const std::string& name, bool listed_regu
     else if (has_extension(name, ".a77")) source.kind = SourceKind::asm_source;
     else return;
     source.name = name;
-    if (listed_regular) read_once(*set.index, *intern_path(*set.index, name));
+    if (listed_regular) read_once(*set.index, *intern_path(*set.index, name), true);
     scan_source_file(set, source, name, source.kind == SourceKind::c_source ? c_language : asm_language);
 
     // Inserting into a list kept in name order puts a new source at the

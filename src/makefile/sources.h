@@ -78,20 +78,21 @@ std::optional<std::string> find_library_file(const std::string& name);
 // source cannot be read or the target cannot be written.
 void copy_text_file(const std::string& from, const std::string& to);
 
+class OutputFile;
+
 // The dependencies of a source as its makefile rule lists them: each path
 // after `joiner`. A run of dependencies that replays a header's recorded
 // expansion is copied from that run's text, made once.
 struct DependencyText {
     DependencyText(const SourceSet& set, std::string_view joiner);
-    // Valid until the next call.
-    std::string_view of(const SourceFile& source);
+    // Writes the dependencies of `source` to `out`.
+    void write(const SourceFile& source, OutputFile& out);
 
     const SourceSet& set;
     std::string pieces;                       // joiner and path of every distinct path
     std::vector<std::size_t> piece_at;        // by path number, with the end after the last
     std::string runs;                         // texts of replayed runs, made on first use
     std::vector<std::size_t> run_at, run_end;
-    std::string text;
 };
 
 // Case-ignoring text helpers shared with the makefile writer.

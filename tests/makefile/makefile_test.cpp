@@ -19,6 +19,11 @@ const std::string main_rules =
 
 TEST_F(MakefileTest, TemplateLinesForOneCSource) {
     const std::string ys(600, 'y');
+    // 70,000 characters of comment lines, and an old dependency section of
+    // 200,000 (the template is read in blocks of 64 KB up to its marker).
+    std::string comments, old_rules;
+    for (int i = 0; i < 700; ++i) comments += "# " + std::string(97, 'c') + "\n";
+    for (int i = 0; i < 4000; ++i) old_rules += "old" + std::to_string(i) + ".r77: old.c \\\n\tx.h y.h z.h w.h\n";
     struct Case {
         const char* what;
         std::string in;
@@ -42,6 +47,12 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
         {"continuation at the end of the template", "CFLAGS = a \\\n", "CFLAGS = a \\\n"},
         {"a line is read 511 characters at a time", "SRCS = " + ys + "\n",
          "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\n" + std::string(96, 'y') + "\n"},
+        {"the rest of a long line can be the marker", "A = 1\n" + std::string(511, 'x') + "####\nold: rule\n",
+         "A = 1\n" + std::string(511, 'x')},
+        {"a #### within a long line is no marker", std::string(520, 'x') + "####\nB = 1\n####\nold: rule\n",
+         std::string(520, 'x') + "####\nB = 1\n"},
+        {"a marker far into the template", comments + "####\n" + old_rules, comments},
+        {"a long template without a marker", comments + old_rules, comments + old_rules},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
