@@ -3,7 +3,7 @@
 #include "driver/diag.h"
 #include "test_support.h"
 
-namespace ruz {
+namespace ruz::test {
 namespace {
 
 using test::run_end_status;
@@ -70,4 +70,4 @@ TEST(Diagnostics, FatalEndsAtOnceWithItsNumber) {
 }
 
 }  // namespace
-}  // namespace ruz
+}  // namespace ruz::test

@@ -5,7 +5,7 @@
 #include "driver/files.h"
 #include "test_support.h"
 
-namespace ruz {
+namespace ruz::test {
 namespace {
 
 // What joins a library directory and a file name.
@@ -55,4 +55,4 @@ TEST(FindFile, NoVariableMeansTheNameAsItIs) {
 }
 
 }  // namespace
-}  // namespace ruz
+}  // namespace ruz::test
