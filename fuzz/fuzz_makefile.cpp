@@ -5,7 +5,8 @@
 //
 // Every line before the "####" marker that assigns none of the seven
 // rewritten variables must come back byte for byte, in its place, with its
-// continuation lines; a rewritten assignment must keep its head.
+// continuation lines; a rewritten assignment must keep its head; the marker
+// starts a line and ends with the section's line end.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,9 +33,12 @@ std::vector<std::string_view> template_lines(std::string_view text) {
     return lines;
 }
 
+std::string_view line_end(std::string_view line);
+
 // The line's last backslash is followed by exactly the line end.
 bool continues(std::string_view line) {
-    return line.size() >= 2 && line.substr(line.size() - 2) == "\\\n";
+    const std::string_view end = line_end(line);
+    return !end.empty() && line.size() > end.size() && line[line.size() - end.size() - 1] == '\\';
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -54,12 +58,21 @@ std::string rewritten_head(std::string_view line) {
     if (name == "PROGRAM") {
         std::size_t q = p + 1;
         while (q < line.size() && is_blank(line[q])) ++q;
-        return q >= line.size() || line[q] == '\n' ? head : std::string();
+        return line.substr(q) == line_end(line) ? head : std::string();
     }
     for (const char* v : {"EXTHDRS", "HDRS", "SRCS", "LIBS", "MSGFLAG"})
         if (name == v) return head;
     return name.substr(0, 4) == "OBJS" ? head : std::string();
 }
+
+// The line end a template line ends with: "\r\n", "\n" or none.
+std::string_view line_end(std::string_view line) {
+    if (line.size() >= 2 && line.substr(line.size() - 2) == "\r\n") return "\r\n";
+    if (!line.empty() && line.back() == '\n') return "\n";
+    return {};
+}
+
+bool is_marker(std::string_view line) { return line == "####\n" || line == "####\r\n"; }
 
 void check_kept_lines(std::string_view tpl, std::string_view out) {
     const std::vector<std::string_view> lines = template_lines(tpl);
@@ -69,23 +82,42 @@ void check_kept_lines(std::string_view tpl, std::string_view out) {
             fuzz::finding(std::string(what) + " not kept at offset " + std::to_string(at));
         at += text.size();
     };
+    // The section's line end: the marker's, else that of the last line read
+    // that has one.
+    std::string_view eol = "\n";
+    bool marker = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "####\n") break;
+        if (!line_end(lines[i]).empty()) eol = line_end(lines[i]);
+        if (is_marker(lines[i])) {
+            marker = true;
+            break;
+        }
         const std::string head = rewritten_head(lines[i]);
         if (head.empty()) {
             expect(lines[i], "template line");
-            while (continues(lines[i]) && i + 1 < lines.size()) expect(lines[++i], "continuation line");
+            while (continues(lines[i]) && i + 1 < lines.size()) {
+                expect(lines[++i], "continuation line");
+                if (!line_end(lines[i]).empty()) eol = line_end(lines[i]);
+            }
             continue;
         }
         expect(head, "head of a rewritten line");
         // The new value ends at the first line end that does not continue.
         std::size_t end = out.find('\n', at);
-        while (end != std::string_view::npos && end > 0 && out[end - 1] == '\\') end = out.find('\n', end + 1);
+        auto joined = [&](std::size_t e) {
+            return (e >= 1 && out[e - 1] == '\\') || (e >= 2 && out[e - 1] == '\r' && out[e - 2] == '\\');
+        };
+        while (end != std::string_view::npos && joined(end)) end = out.find('\n', end + 1);
         if (end == std::string_view::npos) fuzz::finding("rewritten value without a line end");
         at = end + 1;
-        while (continues(lines[i]) && i + 1 < lines.size()) ++i;
+        while (continues(lines[i]) && i + 1 < lines.size()) {
+            ++i;
+            if (!line_end(lines[i]).empty()) eol = line_end(lines[i]);
+        }
     }
-    expect("####\n", "dependency marker");
+    // Without a marker the section starts on a line of its own.
+    if (!marker && at > 0 && out[at - 1] != '\n') expect(eol, "line end before the dependency marker");
+    expect(std::string("####") + std::string(eol), "dependency marker");
 }
 
 }  // namespace

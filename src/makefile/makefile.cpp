@@ -115,6 +115,8 @@ struct Rewriter {
     // The line end of the dependency section: the marker's, else that of
     // the last template line that has one.
     std::string section_eol = "\n";
+    bool marker_found = false;
+    bool line_open = false;  // the text written so far ends within a line
 
     // The next line of the template, or as much of it as `line` holds.
     bool next_line() {
@@ -123,9 +125,13 @@ struct Rewriter {
         std::memcpy(line, in.data() + in_at, n);
         line[n] = '\0';
         in_at += n;
+        if (*line_end_of(line) != '\0') section_eol = line_end_of(line);
         return true;
     }
-    void put(const char* text, std::size_t n) { writer.put(text, n); }
+    void put(const char* text, std::size_t n) {
+        if (n > 0) line_open = text[n - 1] != '\n';
+        writer.put(text, n);
+    }
     void put(const char* text) { put(text, std::strlen(text)); }
     void put(const std::string& text) { put(text.data(), text.size()); }
 
@@ -254,15 +260,19 @@ struct Rewriter {
 
     void rewrite_template(const std::string& config_base) {
         while (next_line()) {
-            if (*line_end_of(line) != '\0') section_eol = line_end_of(line);
-            if (is_marker_line(line)) break;
+            if (is_marker_line(line)) {
+                marker_found = true;
+                break;
+            }
             rewrite_line(config_base);
         }
     }
 
     // "name.r77: name.c", then each dependency after the rule joiner, and
-    // the line end.
+    // the line end. A template whose last line has no line end gets one
+    // first, so that the marker starts a line and the next run finds it.
     void write_dependencies() {
+        if (!marker_found && line_open) put(section_eol);
         put(marker);
         put(section_eol);
         DependencyText dependencies(set, with_line_end(rule_joiner, section_eol));

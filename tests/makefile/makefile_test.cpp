@@ -34,7 +34,11 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
         {"other variables and their continuations are copied",
          "MY_VAR = 1\nCFLAGS = -O \\\n\t-g\nall: x\n", "MY_VAR = 1\nCFLAGS = -O \\\n\t-g\nall: x\n"},
         {"#### with a blank is no marker", "A = 1\n#### \nB = 2\n####\nold: rule\n", "A = 1\n#### \nB = 2\n"},
-        {"#### without a line end is no marker", "A = 1\n####", "A = 1\n####"},
+        {"#### without a line end is no marker", "A = 1\n####", "A = 1\n####\n"},
+        {"the last line gets a line end before the section", "all: x", "all: x\n"},
+        {"the section takes the line end of the last line, a continuation too", "A = 1 \\\r\n b\n",
+         "A = 1 \\\r\n b\n"},
+        {"so does a last line cut at a NUL character", std::string("all: x\0y\n", 9), "all: x\n"},
         {"old continuation lines are dropped", "HDRS = a \\\n b \\\n c\nNEXT = 1\n", "HDRS = c_sec.inc\nNEXT = 1\n"},
         {"dropping reads a continued ####", "SRCS = a \\\n####\nB = 1\n",
          "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\nB = 1\n"},
@@ -223,6 +227,20 @@ TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
             main_rules + "util.r77: util.c \\\n\t" + in_makefile("U.h") + "\n",
         text_of("makefile"));
     EXPECT_FALSE(fs::exists(work / "Makefile"));
+}
+
+TEST_F(MakefileTest, TemplateWithoutAFinalLineEndIsTheSameOnEveryRun) {
+    file("main.c");
+    for (const std::string eol : {"\n", "\r\n"}) {
+        SCOPED_TRACE(eol == "\n" ? "LF" : "CR LF");
+        file("makefile", "LIBS =" + eol + "all: x");
+        ASSERT_EQ(-1, make());
+        const std::string first = text_of("makefile");
+        const std::string head = "LIBS = qx950,kc950lib,c950qx" + eol + "all: x" + eol + "####" + eol;
+        EXPECT_EQ(head, first.substr(0, head.size()));
+        ASSERT_EQ(-1, make());
+        EXPECT_EQ(first, text_of("makefile"));
+    }
 }
 
 TEST_F(MakefileTest, TemplateChoice) {
