@@ -1,5 +1,9 @@
 #include "reader/keywords.h"
 
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
 #include "reader/fields.h"
 
 namespace ruz {
@@ -141,51 +145,38 @@ static_assert([] {
     return true;
 }());
 
-// First row of each kind in `fields` and one past its last.
-struct Span {
-    int first = 0, last = 0;
+// Every keyword word with what it means: the kind it opens, and its row in
+// `fields` for each kind that has a field of that name (the first such row).
+// One hash lookup finds a word, whatever the context: every word of a
+// configuration file is looked up.
+struct KeywordEntry {
+    int kind = -1;  // the kind a definition keyword opens
+    std::array<const FieldKeyword*, kind_count> field{};
 };
 
-constexpr std::array<Span, kind_count> make_spans() {
-    std::array<Span, kind_count> spans{};
-    for (int i = fields_size - 1; i >= 0; --i) {
-        Span& s = spans[static_cast<int>(fields[i].kind)];
-        if (s.last == 0) s.last = i + 1;
-        s.first = i;
-    }
-    return spans;
-}
-constexpr std::array<Span, kind_count> spans = make_spans();
-
-// The keywords as views, so that a word of another length is passed over
-// at once (every word of a configuration file meets many keywords).
-constexpr std::array<std::string_view, fields_size> field_words = [] {
-    std::array<std::string_view, fields_size> words{};
-    for (int i = 0; i < fields_size; ++i) words[i] = fields[i].word;
-    return words;
-}();
-
-const std::array<std::string_view, kind_count>& kind_words() {
-    static const std::array<std::string_view, kind_count> words = [] {
-        std::array<std::string_view, kind_count> w{};
-        for (int k = 0; k < kind_count; ++k) w[k] = kind_keyword(static_cast<Kind>(k));
-        return w;
+const std::unordered_map<std::string_view, KeywordEntry>& keyword_index() {
+    static const std::unordered_map<std::string_view, KeywordEntry> index = [] {
+        std::unordered_map<std::string_view, KeywordEntry> m;
+        for (int k = 0; k < kind_count; ++k) m[kind_keyword(static_cast<Kind>(k))].kind = k;
+        for (const FieldKeyword& f : fields) {
+            const FieldKeyword*& row = m[f.word].field[static_cast<int>(f.kind)];
+            if (row == nullptr) row = &f;
+        }
+        return m;
     }();
-    return words;
+    return index;
 }
 
 }  // namespace
 
 std::optional<KeywordMatch> find_keyword(std::string_view word, std::optional<Kind> context) {
-    const auto& kinds = kind_words();
-    for (int k = 0; k < kind_count; ++k) {
-        if (word == kinds[k]) return KeywordMatch{true, static_cast<Kind>(k), nullptr};
-    }
+    const auto& index = keyword_index();
+    const auto it = index.find(word);
+    if (it == index.end()) return std::nullopt;
+    const KeywordEntry& e = it->second;
+    if (e.kind >= 0) return KeywordMatch{true, static_cast<Kind>(e.kind), nullptr};
     if (!context) return std::nullopt;
-    const Span& s = spans[static_cast<int>(*context)];
-    for (int i = s.first; i < s.last; ++i) {
-        if (word == field_words[i]) return KeywordMatch{false, *context, &fields[i]};
-    }
+    if (const FieldKeyword* f = e.field[static_cast<int>(*context)]) return KeywordMatch{false, *context, f};
     return std::nullopt;
 }
 

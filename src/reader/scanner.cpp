@@ -57,8 +57,6 @@ constexpr std::array<unsigned char, 256> continuation = [] {
     }
     return t;
 }();
-bool continues_word(int c) { return c >= 0 && (continuation[c] & in_word) != 0; }
-bool continues_number(int c) { return c >= 0 && (continuation[c] & in_number) != 0; }
 
 Token end_token() {
     ended = true;
@@ -66,14 +64,14 @@ Token end_token() {
 }
 
 // The text of a number or word whose first character get() has just
-// returned: the bytes up to the first one that `continues` refuses. That
+// returned: the bytes up to the first one whose `continuation` entry lacks
+// `in_run` (in_word or in_number). That
 // byte is read and put back as get() and unget() would do it: a 0xFF byte
 // is lost, anything else (a line end too) stays for the next token.
-template <typename Continues>
-std::string_view take_run(Continues continues) {
+std::string_view take_run(unsigned char in_run) {
     const std::size_t start = pos - 1;
     std::size_t end = pos;
-    while (end < text.size() && continues(static_cast<unsigned char>(text[end]))) ++end;
+    while (end < text.size() && (continuation[static_cast<unsigned char>(text[end])] & in_run) != 0) ++end;
     pos = end;
     if (end < text.size()) {
         last_pos = end;
@@ -83,7 +81,7 @@ std::string_view take_run(Continues continues) {
 }
 
 Token scan_number() {
-    std::string_view t = take_run(continues_number);
+    std::string_view t = take_run(in_number);
     NumberValue v = number_value(t);
     if (v.malformed) emit_error(140, 0, 0, "number expression", std::string(t));
     Token tok;
@@ -96,7 +94,7 @@ Token scan_number() {
 
 // A word: a keyword, a symbol, or nothing (a stray word, reported).
 std::optional<Token> scan_word() {
-    std::string_view w = take_run(continues_word);
+    std::string_view w = take_run(in_word);
     Token tok;
     if (auto m = find_keyword(w, context)) {
         if (m->definition) {
