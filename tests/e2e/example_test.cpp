@@ -1,6 +1,7 @@
 // The bundled example through the whole program, and reproducible output.
 #include <gtest/gtest.h>
 
+#include "driver/platform.h"
 #include "test_support.h"
 
 namespace ruz::test {
@@ -52,7 +53,16 @@ TEST_F(Example, RunsCleanlyAndASecondRunDiffersOnlyInDateAndTime) {
     }
     r = run(a);
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const std::string& f : generated) EXPECT_EQ(without_date_and_time(read_file(a / f)), without_date_and_time(first[f])) << f;
+    for (const std::string& f : generated) {
+        // On Windows the sources are scanned in the listing's order, and the
+        // start-up file copied by the first run is listed by the second: the
+        // makefile's header lists may then hold the same names in other places.
+        if (f == "makefile" && !posix_names) {
+            EXPECT_TRUE(same_makefile(read_file(a / f), first[f])) << f;
+        } else {
+            EXPECT_EQ(without_date_and_time(read_file(a / f)), without_date_and_time(first[f])) << f;
+        }
+    }
 }
 
 TEST_F(Example, SourceDateEpochFixesTheDateAndTimeAsUtc) {

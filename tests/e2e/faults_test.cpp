@@ -133,6 +133,12 @@ TEST(FaultInjection, EveryFailedOperationInMemoryEndsTheRunAndLeavesWholeFiles) 
 
 // The example with -m and the user's own makefile, on the real file system
 // in a scratch directory (the source scan reads the directory itself).
+// Windows files have no POSIX modes to keep.
+#ifdef _WIN32
+constexpr bool keeps_modes = false;
+#else
+constexpr bool keeps_modes = true;
+#endif
 struct DiskWorld {
     ScratchDir dir;
     std::vector<std::string> before;
@@ -146,13 +152,21 @@ struct DiskWorld {
     void check_complete() {
         for (const auto& e : fs::directory_iterator(golden)) {
             const std::string f = e.path().filename().string();
-            EXPECT_TRUE(read_file(dir / f) == read_file(e.path())) << f << " differs from its golden copy";
+            if (f == "makefile") {
+                EXPECT_TRUE(same_makefile(read_file(dir / f), read_file(e.path()))) << f << " differs from its golden copy";
+            } else {
+                EXPECT_TRUE(read_file(dir / f) == read_file(e.path())) << f << " differs from its golden copy";
+            }
         }
-        EXPECT_EQ(fs::status(dir / "makefile").permissions(), fs::perms(0640));
+        if (keeps_modes) {
+            EXPECT_EQ(fs::status(dir / "makefile").permissions(), fs::perms(0640));
+        }
     }
     void check_after_failure() {
         EXPECT_TRUE(read_file(dir / "makefile") == users_makefile()) << "the user's makefile changed";
-        EXPECT_EQ(fs::status(dir / "makefile").permissions(), fs::perms(0640));
+        if (keeps_modes) {
+            EXPECT_EQ(fs::status(dir / "makefile").permissions(), fs::perms(0640));
+        }
         for (const std::string& name : names_in(dir.path)) {
             if (std::find(before.begin(), before.end(), name) != before.end()) continue;
             if (name == "c_sec.inc" || name == "CRT0QX.A77") {  // copies of library files

@@ -36,26 +36,6 @@ bool is_generated(const std::string& name) {
     return name == "makefile" || name == "Makefile" || name.rfind("mkmf", 0) == 0;
 }
 
-#ifdef _WIN32
-// The words of a text, sorted: the makefile's header lists follow the order
-// in which the directory listing gave the sources, which is name order on
-// Windows, so there the makefile has the golden copy's words in other places.
-std::vector<std::string> sorted_words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text + "\n") {
-        if (c == ' ' || c == '\t' || c == '\n') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    std::sort(words.begin(), words.end());
-    return words;
-}
-#endif
-
 TEST(Golden, EveryCaseGivesItsFilesByteForByte) {
     auto cases = golden_cases();
     ASSERT_GE(cases.size(), 6u);
@@ -81,16 +61,11 @@ TEST(Golden, EveryCaseGivesItsFilesByteForByte) {
         for (const auto& e : fs::directory_iterator(expected)) {
             std::string f = e.path().filename().string();
             ASSERT_TRUE(fs::exists(dir / f)) << f;
-#ifdef _WIN32
             if (f == "makefile") {
-                EXPECT_EQ(split_lines(read_file(dir / f)).size(), split_lines(read_file(e.path())).size());
-                EXPECT_TRUE(sorted_words(read_file(dir / f)) == sorted_words(read_file(e.path())))
-                    << f << " has other words than its golden copy";
-                ++compared;
-                continue;
+                EXPECT_TRUE(same_makefile(read_file(dir / f), read_file(e.path()))) << f << " differs from its golden copy";
+            } else {
+                EXPECT_TRUE(read_file(dir / f) == read_file(e.path())) << f << " differs from its golden copy";
             }
-#endif
-            EXPECT_TRUE(read_file(dir / f) == read_file(e.path())) << f << " differs from its golden copy";
             ++compared;
         }
         // Every file the run wrote has its golden copy.

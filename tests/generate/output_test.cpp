@@ -81,6 +81,7 @@ TEST_F(OutputTest, FileHoldsExactlyWhatWasWritten) {
 }
 
 TEST_F(OutputTest, NewFileFollowsTheMaskAndAReplacedOneKeepsItsPermissions) {
+    RUZ_POSIX_ONLY("file modes");
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     const mode_t mask = ::umask(022);
@@ -116,6 +117,7 @@ TEST_F(OutputTest, RunEndingHalfwayLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST_F(OutputTest, LinkStaysAndTheFileItLeadsToIsReplaced) {
+    RUZ_POSIX_ONLY("symbolic links");
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     fs::create_directory(dir / "elsewhere");
@@ -158,6 +160,7 @@ TEST_F(OutputTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
 }
 
 TEST_F(OutputTest, DeviceIsWrittenInPlaceAndAFullOneIsError132) {
+    RUZ_POSIX_ONLY("symbolic links to devices");
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     fs::create_symlink("/dev/null", dir / "null.inc");

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,11 @@ inline const char* const lib_asm_sec = "; assembler sections\n";
 inline const char* const lib_sys_ram = "; RAM areas\n";
 inline const char* const lib_makefile = "PROGRAM\t=\nSRCS\t=\nLIBS\t=\n\nall: $(PROGRAM).x30\n";
 
-// A name as the makefile writes it: as it is on POSIX, lower case on Windows.
+// A name as the makefile writes it: as it is on POSIX; on Windows in lower
+// case, with "/" for each "\\".
 inline std::string in_makefile(std::string name) {
     if (!posix_names)
-        for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c == '\\' ? '/' : c;
     return name;
 }
 // The C start-up file copied from the library, and its object.
@@ -87,6 +89,20 @@ protected:
             std::string n = e.path().filename().string();
             if (n.rfind(prefix, 0) == 0) v.push_back(n);
         }
+        return v;
+    }
+
+    // The files of the application directory named "makefile" in any case
+    // (on Windows, whose file system ignores case, there is one at most).
+    std::vector<std::string> makefiles() {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(work.path)) {
+            std::string n = e.path().filename().string();
+            std::string lower = n;
+            for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            if (lower == "makefile") v.push_back(n);
+        }
+        std::sort(v.begin(), v.end());
         return v;
     }
 };

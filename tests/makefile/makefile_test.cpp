@@ -65,7 +65,9 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
         file("makefile", c.in);
         current_file_name = "Sample.CFG";
         ASSERT_EQ(-1, make());
-        EXPECT_EQ(c.out + main_rules, text_of("makefile"));
+        // On Windows every line of a text file ends in CR LF, read and
+        // written alike (text_of reads them as "\n").
+        EXPECT_EQ(text_lines(c.out) + main_rules, text_of("makefile"));
     }
     EXPECT_EQ("", messages());
 }
@@ -226,7 +228,7 @@ TEST_F(MakefileTest, LibraryTemplateThenASecondRunReplacesTheSection) {
         "all: $(PROGRAM).x30\n" +
             main_rules + "util.r77: util.c \\\n\t" + in_makefile("U.h") + "\n",
         text_of("makefile"));
-    EXPECT_FALSE(fs::exists(work / "Makefile"));
+    EXPECT_EQ(Strings{"makefile"}, makefiles());
 }
 
 TEST_F(MakefileTest, TemplateWithoutAFinalLineEndIsTheSameOnEveryRun) {
@@ -235,11 +237,13 @@ TEST_F(MakefileTest, TemplateWithoutAFinalLineEndIsTheSameOnEveryRun) {
         SCOPED_TRACE(eol == "\n" ? "LF" : "CR LF");
         file("makefile", "LIBS =" + eol + "all: x");
         ASSERT_EQ(-1, make());
-        const std::string first = text_of("makefile");
-        const std::string head = "LIBS = qx950,kc950lib,c950qx" + eol + "all: x" + eol + "####" + eol;
+        // The bytes as written: on Windows every line ends in CR LF.
+        const std::string first = read_bytes(work / "makefile");
+        const std::string out_eol = posix_names ? eol : "\r\n";
+        const std::string head = "LIBS = qx950,kc950lib,c950qx" + out_eol + "all: x" + out_eol + "####" + out_eol;
         EXPECT_EQ(head, first.substr(0, head.size()));
         ASSERT_EQ(-1, make());
-        EXPECT_EQ(first, text_of("makefile"));
+        EXPECT_EQ(first, read_bytes(work / "makefile"));
     }
 }
 
@@ -248,7 +252,14 @@ TEST_F(MakefileTest, TemplateChoice) {
     file("Makefile", "LIBS =\n");
     ASSERT_EQ(-1, make());
     EXPECT_EQ("LIBS = qx950,kc950lib,c950qx\n" + main_rules, text_of("Makefile"));
-    EXPECT_FALSE(fs::exists(work / "makefile"));
+    if (!posix_names) {
+        // Windows: "makefile" and "Makefile" name one file, which the run
+        // reads and replaces as "makefile" (whether the name keeps its old
+        // case is the file system's choice).
+        EXPECT_EQ(1u, makefiles().size());
+        return;
+    }
+    EXPECT_EQ(Strings{"Makefile"}, makefiles());
 
     file("Makefile", "MSGFLAG = x\n");
     file("makefile", "LIBS =\n");

@@ -26,6 +26,9 @@ MemoryDisk::MemoryDisk(std::string cwd) : cwd_(std::move(cwd)) {
 std::string MemoryDisk::absolute(const std::string& path) const {
     std::vector<std::string> parts;
     std::string full = !path.empty() && path[0] == '/' ? path : cwd_ + "/" + path;
+#ifdef _WIN32
+    std::replace(full.begin(), full.end(), '\\', '/');  // the program's Windows build joins with "\\"
+#endif
     std::stringstream in(full);
     for (std::string part; std::getline(in, part, '/');) {
         if (part.empty() || part == ".") continue;

@@ -144,6 +144,12 @@ std::string text_lines(std::string bytes);
 std::string read_bytes(const fs::path& p);
 void write_file(const fs::path& p, const std::string& text);
 std::vector<std::string> split_lines(const std::string& text);
+// Whether `made`, a makefile the program wrote (read as text), is `golden`,
+// the makefile a POSIX run gives: the same text on POSIX. On Windows its
+// names are in lower case and its header lists follow the order in which the
+// directory listing gave the sources (name order there): the same number of
+// lines and the same words but for their case, in other places.
+bool same_makefile(const std::string& made, const std::string& golden);
 
 // The files a complete configuration run writes into the current directory.
 inline const std::vector<std::string> generated_files = {"sys_rom.inc", "kernel_sysint.h", "vector.tpl",

@@ -19,6 +19,8 @@ void set_env(const char* name, const char* value) {
 
 std::string text_lines(std::string bytes) { return bytes; }
 
+bool same_makefile(const std::string& made, const std::string& golden) { return made == golden; }
+
 void MemoryFile::open() { file_ = ::open_memstream(&buffer_, &size_); }
 
 void MemoryFile::close() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,31 @@ std::string text_lines(std::string bytes) {
         text += bytes[i];
     }
     return text;
+}
+
+namespace {
+
+// The words of a text in lower case, sorted.
+std::vector<std::string> sorted_lower_words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + "\n") {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+}  // namespace
+
+bool same_makefile(const std::string& made, const std::string& golden) {
+    return split_lines(made).size() == split_lines(golden).size() &&
+           sorted_lower_words(made) == sorted_lower_words(golden);
 }
 
 // A file in the temporary directory that is deleted when it is closed.
