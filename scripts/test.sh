@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds ruz950 and runs every test: the normal build, the same suite under
-# the address and undefined-behaviour sanitizers, then each fuzz target for a
-# short time.
+# Builds ruz950 and runs every test: the normal build, the Windows build
+# under wine, the suite under the address and undefined-behaviour sanitizers,
+# then each fuzz target for a short time.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -21,6 +21,11 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The Windows build under wine: its unit test programs, the example compared
+# with the Linux build's run, and the ZIP package (mingw-w64 and wine are
+# installed when missing).
+scripts/test_windows.sh build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

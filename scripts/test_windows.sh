@@ -40,8 +40,12 @@ WINEPREFIX="$root/$win_build/wine"
 WINEDEBUG=-all
 WINEARCH=win64
 export WINEPREFIX WINEDEBUG WINEARCH
-[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1 || true
+mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# The prefix's services start here, with no pipe of the stage's: started by
+# the first test program instead, they would hold its output open and CTest
+# would wait for them to the end.
+wineboot -i </dev/null >/dev/null 2>&1 || true
 
 ctest --test-dir "$win_build" --output-on-failure -j"$jobs"
