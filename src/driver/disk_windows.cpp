@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include "driver/disk.h"
+#include "driver/platform.h"
 
 namespace ruz {
 
@@ -41,23 +42,7 @@ void forget_temporary(const std::string& path) {
         if (temp_in_use[i] && path == temp_paths[i]) temp_in_use[i] = false;
 }
 
-// Ctrl-C, Ctrl-Break or the console closing ends the run with status -1,
-// and no temporary file stays: each is open with delete sharing, so it goes
-// when the process ends and closes it.
-BOOL WINAPI on_control(DWORD event) {
-    switch (event) {
-    case CTRL_C_EVENT:
-    case CTRL_BREAK_EVENT:
-    case CTRL_CLOSE_EVENT:
-    case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
-        for (int i = 0; i < temp_slots; ++i)
-            if (temp_in_use[i]) DeleteFileA(temp_paths[i]);
-        ExitProcess(static_cast<UINT>(-1));
-    default:
-        return FALSE;
-    }
-}
+BOOL WINAPI on_control(DWORD event) { return console_control(event) ? TRUE : FALSE; }
 
 void install_handler() {
     static bool installed = false;
@@ -288,6 +273,24 @@ private:
 };
 
 }  // namespace
+
+// Ctrl-C, Ctrl-Break or the console closing ends the run with status -1,
+// and no temporary file stays: each is open with delete sharing, so it goes
+// when the process ends and closes it.
+bool console_control(unsigned long event) {
+    switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        for (int i = 0; i < temp_slots; ++i)
+            if (temp_in_use[i]) DeleteFileA(temp_paths[i]);
+        ExitProcess(static_cast<UINT>(-1));
+    default:
+        return false;
+    }
+}
 
 Disk& real_disk() {
     static WindowsDisk windows_disk;

@@ -22,4 +22,13 @@ inline constexpr bool posix_names = true;
 inline constexpr bool file_names_ignore_case = !posix_names;
 inline constexpr const char* path_separators = posix_names ? "/" : "\\/:";
 
+#ifdef _WIN32
+// The console's control handler, which the first file opened for writing
+// installs: Ctrl-C, Ctrl-Break, the console closing, logoff and shutdown
+// remove every temporary file that has not been renamed into place and end
+// the process with status -1; any other event is left to the next handler
+// (false).
+bool console_control(unsigned long event);
+#endif
+
 }  // namespace ruz

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <windows.h>
 
 #include "driver/disk.h"
+#include "driver/platform.h"
 #include "test_support.h"
 
 namespace ruz {
@@ -114,6 +118,53 @@ TEST_F(WindowsDisk, ListingGivesNamesAndKinds) {
     ASSERT_EQ(real.list_directory(".", entries), 0);
     EXPECT_EQ(entries.size(), 3u);
     EXPECT_NE(real.list_directory(at("none"), entries), 0);
+}
+
+// Two temporary files open, a third renamed into place as `kept`, then the
+// control `event`; status 2 when the files cannot be made, 3 when the
+// handler returns.
+void raise_after_writing(unsigned long event, const std::string& first, const std::string& second,
+                         const std::string& done, const std::string& kept) {
+    Disk& disk = real_disk();
+    int a = -1, b = -1, c = -1;
+    if (disk.create_temporary(first, 0666, a) != 0 || disk.write(a, "part\n", 5) != 0 ||
+        disk.create_temporary(second, 0666, b) != 0 || disk.create_temporary(done, 0666, c) != 0 ||
+        disk.write(c, "whole\n", 6) != 0 || disk.close(c) != 0 || disk.rename(done, kept) != 0)
+        std::exit(2);
+    console_control(event);
+    std::exit(3);
+}
+
+// The console's control handler, called as the system calls it, in a child
+// process (the handler ends the process): each temporary file goes, a file
+// already renamed into place stays, and the status is -1.
+TEST(WindowsConsoleControl, EndingEventRemovesTheTemporaryFilesAndEndsWithStatusMinusOne) {
+    // The child runs this body again from the start: it works in the
+    // parent's directory, which it finds in the environment.
+    std::optional<test::ScratchDir> own;
+    fs::path dir;
+    if (const char* parent = std::getenv("RUZ950_TEST_CONTROL_DIR")) {
+        dir = parent;
+    } else {
+        own.emplace();
+        dir = own->path;
+    }
+    test::ScopedEnv pass_on("RUZ950_TEST_CONTROL_DIR", dir.string().c_str());
+    for (unsigned long event : {CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT}) {
+        SCOPED_TRACE(event);
+        const std::string first = (dir / "mkmf1114").string(), second = (dir / "sys_rom.inc.tmp1").string();
+        const std::string done = (dir / "vector.tpl.tmp1").string(), kept = (dir / "vector.tpl").string();
+        fs::remove(kept);
+        EXPECT_EXIT(raise_after_writing(event, first, second, done, kept),
+            ::testing::ExitedWithCode(-1), "");
+        EXPECT_FALSE(fs::exists(first));
+        EXPECT_FALSE(fs::exists(second));
+        EXPECT_EQ(test::read_bytes(kept), "whole\r\n");
+    }
+}
+
+TEST(WindowsConsoleControl, OtherEventsAreLeftToTheNextHandler) {
+    EXPECT_FALSE(console_control(7));  // no such event
 }
 
 }  // namespace
