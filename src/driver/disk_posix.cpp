@@ -73,34 +73,13 @@ FileKind kind_of(mode_t m) {
 class PosixDisk final : public Disk {
 public:
     int read_file(const std::string& path, std::string& text) override {
-        int fd;
-        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0) return errno;
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) return close_with(fd, errno);
-        if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
-        text.clear();
-        // A regular file is read in one call when the text has room for more
-        // than the file: a short read of a regular file is its end.
-        const bool regular = S_ISREG(st.st_mode);
-        std::size_t room = regular ? static_cast<std::size_t>(st.st_size) + 1 : 0;
-        if (room < 4096) room = 4096;
+        ReadBuffer buffer;
         std::size_t size = 0;
-        for (;;) {
-            if (text.size() < size + room) text.resize(size + room);
-            ssize_t n = ::read(fd, text.data() + size, room);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                text.clear();
-                return close_with(fd, errno);
-            }
-            size += static_cast<std::size_t>(n);
-            if (n == 0 || (regular && static_cast<std::size_t>(n) < room)) break;
-            room = size < 4096 ? 4096 : size;  // doubles the text
+        if (int error = read_into(path, buffer, size, false, nullptr)) {
+            text.clear();
+            return error;
         }
-        text.resize(size);
-        ::close(fd);
+        text.assign(buffer.data(), size);
         return 0;
     }
 
