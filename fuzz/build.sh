@@ -9,7 +9,13 @@ if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/
     echo "installing clang and its runtime" >&2
     apt-get install -y clang libclang-rt-dev >/dev/null
 fi
-flags="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
+flags="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fsanitize-coverage-ignorelist=$root/fuzz/uninstrumented.txt -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
+# Objects of other flags or another coverage list are built again.
+stamp="$flags $(cksum < fuzz/uninstrumented.txt)"
+if [ "$(cat "$out/flags" 2>/dev/null)" != "$stamp" ]; then
+    rm -f "$out"/obj/*.o
+    printf '%s\n' "$stamp" > "$out/flags"
+fi
 objs=""
 for src in $(find src -name '*.cpp' ! -name main.cpp ! -name '*_windows.cpp' | sort); do
     obj="$out/obj/$(echo "$src" | tr / _).o"

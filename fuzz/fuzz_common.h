@@ -14,6 +14,7 @@
 #include "driver/diag.h"
 #include "driver/run.h"
 #include "model/defaults.h"
+#include "model/model.h"
 
 namespace fuzz {
 
@@ -23,6 +24,13 @@ namespace fs = std::filesystem;
 // the seed replay counts it, so that a target that never reaches its code
 // is noticed.
 inline bool stage_completed = false;
+
+// Fixes the time zone: with TZ unset the C library takes a new copy of the
+// zone's name on every local-time conversion (and releases the old one out
+// of the fuzzer's sight), so that each run would look like a leak.
+inline void fix_time_zone() {
+    if (setenv("TZ", "UTC", 1) != 0) std::abort();
+}
 
 // A scratch directory in memory where the system has one (/dev/shm), so that
 // the files of an execution cost no disk time.
@@ -53,6 +61,7 @@ inline fs::path setup_scratch() {
     fs::path root = make_scratch_root();
     fs::copy(lib_dir, root / "lib");
     fs::create_directories(root / "work");
+    fix_time_zone();
     setenv("LIB950", (root / "lib").c_str(), 1);
     if (chdir((root / "work").c_str()) != 0) std::abort();
     ruz::message_out = std::fopen("/dev/null", "w");
@@ -88,6 +97,19 @@ inline void fresh_run() {
     ruz::current_file_name = "u.cfg";
     ruz::current_line = 0;
 }
+
+// Releases the run's state when an execution ends, so that every execution
+// frees what it allocated: the fuzzer runs an execution that ends with more
+// allocations than releases a second time, to look for a leak.
+struct ReleaseRunAtEnd {
+    ReleaseRunAtEnd() = default;
+    ReleaseRunAtEnd(const ReleaseRunAtEnd&) = delete;
+    ReleaseRunAtEnd& operator=(const ReleaseRunAtEnd&) = delete;
+    ~ReleaseRunAtEnd() {
+        ruz::model = ruz::Model{};
+        ruz::reset_run_state();
+    }
+};
 
 template <class F>
 void catch_end(F f) {

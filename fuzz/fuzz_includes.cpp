@@ -61,6 +61,7 @@ Outcome outcome(Scan scan) {
     fuzz::fresh_run();
     ruz::message_out = messages;
     try {
+        const fuzz::ReleaseRunAtEnd release;
         scan(o);
     } catch (const ruz::RunEnd& end) {
         o.status = end.status;

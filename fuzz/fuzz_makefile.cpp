@@ -139,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return r;
     }();
     (void)root;
+    const fuzz::ReleaseRunAtEnd release;
     fuzz::stage_completed = false;
     fuzz::fresh_run();
     const std::string_view tpl(reinterpret_cast<const char*>(data), size);

@@ -21,11 +21,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "driver/disk.h"
 #include "driver/run.h"
@@ -48,12 +49,20 @@ void setup() {
     files.add_tree(fuzz::library_dir().string(), lib);
     shipped_default = files.text(lib + "/default.cfg");
     files.remove(lib + "/default.cfg");
+    fuzz::fix_time_zone();
     ruz::use_disk(&files);
     ruz::message_out = std::fopen("/dev/null", "w");
 }
 
-int run_with_library(const std::string& lib950) {
-    setenv("LIB950", lib950.c_str(), 1);
+// The two library settings of a run. putenv keeps the given text, so that
+// a run allocates nothing that outlives it (setenv would leave a copy per
+// call, and a run that ends with more allocations than releases is run again
+// by the fuzzer for a leak check).
+char library_only[] = "LIB950=/lib";
+char current_first[] = "LIB950=.;/lib";
+
+int run_with_library(char* setting) {
+    if (putenv(setting) != 0) std::abort();
     char a0[] = "ruz950", a1[] = "-s", a2[] = "u";
     char* argv[] = {a0, a1, a2, nullptr};
     return ruz::run(3, argv);
@@ -65,15 +74,15 @@ Files read_outputs() {
     return texts;
 }
 
-std::vector<std::string_view> lines_of(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls f for each line of the text, without its "\n".
+template <class F>
+void for_each_line(std::string_view text, F f) {
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(0, end));
+        f(text.substr(0, end));
         text.remove_prefix(end == text.size() ? end : end + 1);
     }
-    return lines;
 }
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -88,8 +97,11 @@ std::string_view next_word(std::string_view line, std::size_t& at) {
 // The names the configuration gave its objects, with the symbols that the
 // files derive from them; a symbol among these may be defined twice by the
 // configuration's own choice.
-std::set<std::string> configured_names() {
-    std::set<std::string> names;
+using Names = std::set<std::string, std::less<>>;
+using Symbols = std::unordered_set<std::string_view>;  // words of the files read
+
+Names configured_names() {
+    Names names;
     for (int i = 0; i < ruz::numbered_kind_count; ++i) {
         const ruz::Kind k = static_cast<ruz::Kind>(ruz::first_numbered + i);
         const int name_field = ruz::kind_info(k).name_field;
@@ -106,13 +118,13 @@ std::set<std::string> configured_names() {
 }
 
 // Labels ("name:" at the start of a line) and equates ("name .EQU value").
-void check_assembler_definitions(const char* file, const std::string& text, const std::set<std::string>& excused) {
-    std::map<std::string, int> defined;
-    for (std::string_view line : lines_of(text)) {
-        if (line.empty() || blank(line[0]) || line[0] == ';' || line[0] == '.') continue;
+void check_assembler_definitions(const char* file, const std::string& text, const Names& excused) {
+    std::unordered_map<std::string_view, int> defined;
+    for_each_line(text, [&](std::string_view line) {
+        if (line.empty() || blank(line[0]) || line[0] == ';' || line[0] == '.') return;
         std::size_t end = 0;
         while (end < line.size() && !blank(line[end]) && line[end] != ':' && line[end] != ';') ++end;
-        std::string name(line.substr(0, end));
+        const std::string_view name = line.substr(0, end);
         bool definition = end < line.size() && line[end] == ':';
         if (!definition) {
             std::size_t at = end;
@@ -120,46 +132,45 @@ void check_assembler_definitions(const char* file, const std::string& text, cons
             definition = word == ".EQU" || word == ".equ";
         }
         if (definition && ++defined[name] == 2 && excused.count(name) == 0)
-            fuzz::finding(std::string(file) + ": symbol " + name + " defined twice");
-    }
+            fuzz::finding(std::string(file) + ": symbol " + std::string(name) + " defined twice");
+    });
 }
 
 // The last tab-separated word of a pragma line: the function's C name.
-std::string pragma_name(std::string_view line) {
+std::string_view pragma_name(std::string_view line) {
     std::size_t tab = line.rfind('\t');
-    return std::string(tab == std::string_view::npos ? line : line.substr(tab + 1));
+    return tab == std::string_view::npos ? line : line.substr(tab + 1);
 }
 
-void collect_globals(const std::string& text, std::set<std::string>& globals) {
-    for (std::string_view line : lines_of(text)) {
+// The C names of the symbols that the text declares global.
+void collect_c_names(const std::string& text, Symbols& c_names) {
+    for_each_line(text, [&](std::string_view line) {
         std::size_t at = 0;
-        if (next_word(line, at) != ".GLB") continue;
+        if (next_word(line, at) != ".GLB") return;
         std::string_view sym = next_word(line, at);
-        globals.insert(std::string(sym.substr(0, sym.find(';'))));
-    }
+        sym = sym.substr(0, sym.find(';'));
+        if (!sym.empty() && sym[0] == '_') sym.remove_prefix(1);
+        c_names.insert(sym);
+    });
 }
 
-void check_kernel_id(const Files& f, const std::set<std::string>& excused) {
-    std::set<std::string> defines;
-    std::set<std::string> c_names;  // C names of the symbols declared global
-    {
-        std::set<std::string> globals;
-        collect_globals(f[0], globals);
-        collect_globals(f[2], globals);
-        for (const std::string& g : globals) c_names.insert(!g.empty() && g[0] == '_' ? g.substr(1) : g);
-    }
-    for (std::string_view line : lines_of(f[5])) {
+void check_kernel_id(const Files& f, const Names& excused) {
+    Symbols defines;
+    Symbols c_names;
+    collect_c_names(f[0], c_names);
+    collect_c_names(f[2], c_names);
+    for_each_line(f[5], [&](std::string_view line) {
         if (line.substr(0, 8) == "#define ") {
             std::size_t at = 8;
-            std::string name(next_word(line, at));
+            const std::string_view name = next_word(line, at);
             if (!defines.insert(name).second && excused.count(name) == 0)
-                fuzz::finding("kernel_id.h: " + name + " defined twice");
+                fuzz::finding("kernel_id.h: " + std::string(name) + " defined twice");
         } else if (line.substr(0, 8) == "#pragma ") {
-            const std::string name = pragma_name(line);
+            const std::string_view name = pragma_name(line);
             if (c_names.count(name) == 0)
-                fuzz::finding("kernel_id.h: " + name + " is no symbol of sys_rom.inc or vector.tpl");
+                fuzz::finding("kernel_id.h: " + std::string(name) + " is no symbol of sys_rom.inc or vector.tpl");
         }
-    }
+    });
 }
 
 void check_same(const Files& first, const Files& again, const char* what) {
@@ -167,11 +178,25 @@ void check_same(const Files& first, const Files& again, const char* what) {
         if (first[i] != again[i]) fuzz::finding(std::string(outputs[i]) + " differs in " + what);
 }
 
+// Takes the run's files out of the file system when an execution ends, so
+// that each execution frees what it allocated (see fuzz::ReleaseRunAtEnd).
+struct RemoveRunFiles {
+    RemoveRunFiles() = default;
+    RemoveRunFiles(const RemoveRunFiles&) = delete;
+    RemoveRunFiles& operator=(const RemoveRunFiles&) = delete;
+    ~RemoveRunFiles() {
+        for (const char* name : {"default.cfg", "u.cfg"}) files.remove(name);
+        for (const char* name : outputs) files.remove(name);
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setup(), true);
     (void)ready;
+    const fuzz::ReleaseRunAtEnd release;
+    const RemoveRunFiles remove_files;
     fuzz::stage_completed = false;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t split = input.find("\n%%\n");
@@ -182,18 +207,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         files.add_file("default.cfg", shipped_default);
         files.add_file("u.cfg", std::string(input));
     }
-    if (run_with_library(lib) != 0) return 0;
+    if (run_with_library(library_only) != 0) return 0;
     fuzz::stage_completed = true;
 
     const Files first = read_outputs();
-    const std::set<std::string> excused = configured_names();
+    const Names excused = configured_names();
     for (std::size_t i : {0u, 2u, 3u, 4u}) check_assembler_definitions(outputs[i], first[i], excused);
     check_kernel_id(first, excused);
 
     // The first run's files now lie in the current directory, which is the
     // first library directory from here on.
     for (const char* what : {"a second run with . first in LIB950", "a third run with . first in LIB950"}) {
-        if (run_with_library(".;" + lib) != 0) fuzz::finding(std::string(what) + " failed");
+        if (run_with_library(current_first) != 0) fuzz::finding(std::string(what) + " failed");
         check_same(first, read_outputs(), what);
     }
     return 0;

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::fs::path root = fuzz::setup_scratch();
+    const fuzz::ReleaseRunAtEnd release;
     fuzz::fresh_run();
     size_t head = size < 7 ? size : 7;
     for (size_t i = 0; i < head; ++i)

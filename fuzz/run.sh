@@ -27,8 +27,10 @@ for exe in fuzz/out/fuzz_*; do
         pipeline) extra="$root/examples $root/tests/golden/input" ;;
         *) extra=$root/lib950 ;;
     esac
+    # -reload=0: no other process adds to the corpus, and listing its
+    # thousands of files every second costs a fifth of the time.
     # shellcheck disable=SC2086
-    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+    if "$exe" -max_total_time="$seconds" -reload=0 -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
         -artifact_prefix="$root/fuzz/findings/$target-" "$corpus" "$root/fuzz/seeds/$target" $extra >"$log" 2>&1; then
         result=ok
     else
