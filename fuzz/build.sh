@@ -10,8 +10,9 @@ if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/
     apt-get install -y clang libclang-rt-dev >/dev/null
 fi
 flags="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fsanitize-coverage-ignorelist=$root/fuzz/uninstrumented.txt -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
-# Objects of other flags or another coverage list are built again.
-stamp="$flags $(cksum < fuzz/uninstrumented.txt)"
+# Objects of other flags, another coverage list or another version of this
+# script are built again.
+stamp="$flags $(cksum < fuzz/uninstrumented.txt) $(cksum < fuzz/build.sh)"
 if [ "$(cat "$out/flags" 2>/dev/null)" != "$stamp" ]; then
     rm -f "$out"/obj/*.o
     printf '%s\n' "$stamp" > "$out/flags"
@@ -20,7 +21,17 @@ objs=""
 for src in $(find src -name '*.cpp' ! -name main.cpp ! -name '*_windows.cpp' | sort); do
     obj="$out/obj/$(echo "$src" | tr / _).o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src -name '*.h' -newer "$obj" | head -n 1)" ]; then
-        clang++ $flags -c "$src" -o "$obj"
+        # Comparison tracing (the fuzzer's hints for matching input bytes)
+        # where the input's characters are read: the configuration reader,
+        # the makefile and include-line scanners and the kernel_sysint.h
+        # rewriter. Elsewhere the comparisons are of parsed numbers and of
+        # the program's own tables, which no input bytes match; tracing them
+        # cost about a tenth of the pipeline target's time.
+        case $src in
+            src/reader/* | src/makefile/* | src/generate/kernel_sysint.cpp) tracing="" ;;
+            *) tracing="-fno-sanitize-coverage=trace-cmp" ;;
+        esac
+        clang++ $flags $tracing -c "$src" -o "$obj"
     fi
     objs="$objs $obj"
 done

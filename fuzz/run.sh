@@ -9,6 +9,11 @@ root=$(pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 fuzz/build.sh >/dev/null
+# A smaller quarantine of freed memory than AddressSanitizer's 256 MB: the
+# freed blocks are used again sooner instead of new pages, whose faults
+# took about a sixth of the pipeline target's time. Use after free is
+# still found within the last 16 MB freed, many executions' worth.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 status=0
 for exe in fuzz/out/fuzz_*; do
     [ -x "$exe" ] || continue
