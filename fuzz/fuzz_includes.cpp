@@ -1,7 +1,9 @@
 // The C and assembler include line scanners: the input is split at its
 // first NUL into a C source and an assembler source, which the source scan
 // reads with the headers x.h, y.h and x.inc beside them (each of which
-// includes the next, and the last includes itself).
+// includes the next, and the last includes itself). The tree is a file
+// system held in memory (the current directory /work, the kernel library's
+// files in /lib), for the scan and for the library lookups and copies alike.
 //
 // The scan must agree with the plain reference scan on the same tree: the
 // same sources, dependencies and header sets, the same messages and status,
@@ -23,11 +25,15 @@
 #include <vector>
 
 #include "driver/run.h"
+#include "driver/disk.h"
 #include "fuzz_common.h"
 #include "makefile/sources.h"
+#include "memory_disk.h"
 #include "reference_scan.h"
 
 namespace {
+
+ruz::test::MemoryDisk tree("/work");
 
 const std::set<std::string> tree_files = {"x.h", "y.h", "x.inc", "CRT0QX.A77", "src.c", "src.a77"};
 
@@ -69,38 +75,42 @@ Outcome outcome(Scan scan) {
     std::fclose(messages);
     o.messages.assign(text, length);
     std::free(text);
-    for (const auto& e : fuzz::fs::directory_iterator(".")) {
-        const std::string name = e.path().filename().string();
+    for (const std::string& name : tree.names_in(".")) {  // sorted
         if (tree_files.count(name) != 0) continue;
         o.copied.push_back(name);
-        fuzz::fs::remove_all(e.path());
+        tree.remove(name);
     }
-    std::sort(o.copied.begin(), o.copied.end());
     return o;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::fs::path root = [] {
-        fuzz::fs::path r = fuzz::setup_scratch();
-        fuzz::write_files({{"x.h", "#include \"y.h\"\n"},
-                           {"y.h", "#include <y.h>\n#include \"x.h\"\n"},
-                           {"x.inc", ".include x.inc ; again\n"},
-                           {"CRT0QX.A77", "\t.include x.inc\n"}});
+    static const bool ready = [] {
+        tree.add_tree(fuzz::library_dir().string(), "/lib");
+        tree.add_file("x.h", "#include \"y.h\"\n");
+        tree.add_file("y.h", "#include <y.h>\n#include \"x.h\"\n");
+        tree.add_file("x.inc", ".include x.inc ; again\n");
+        tree.add_file("CRT0QX.A77", "\t.include x.inc\n");
+        fuzz::fix_time_zone();
+        ruz::use_disk(&tree);
+        ruz::use_scan_disk(&tree);
+        // Set once: setenv keeps a copy per call.
+        setenv("LIB950", "/lib", 1);
         setenv("INC950", ".", 1);
         setenv("INC", ".", 1);
-        return r;
+        ruz::message_out = std::fopen("/dev/null", "w");
+        return true;
     }();
-    (void)root;
+    (void)ready;
     const char* text = reinterpret_cast<const char*>(data);
     if (std::string_view(text, size).find("src.") != std::string_view::npos) return 0;
     std::FILE* quiet = ruz::message_out;
     const void* nul = std::memchr(text, 0, size);
     size_t c_size = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : size;
-    fuzz::write_bytes("src.c", text, c_size);
+    tree.add_file("src.c", std::string(text, c_size));
     size_t rest = nul ? c_size + 1 : size;
-    fuzz::write_bytes("src.a77", text + rest, size - rest);
+    tree.add_file("src.a77", std::string(text + rest, size - rest));
 
     fuzz::stage_completed = false;
     const Outcome real = outcome([](Outcome& o) {

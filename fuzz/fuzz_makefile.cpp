@@ -1,7 +1,9 @@
 // Makefile template rewriting: the input is the application's makefile, over
 // a fixed small source tree (a C source, an assembler source, headers) in
 // which a configuration run has written the kernel's files, as it would
-// before the makefile stage; the shipped start-up file includes them.
+// before the makefile stage; the shipped start-up file includes them. The
+// tree is a file system held in memory (the current directory /work, the
+// kernel library in /lib).
 //
 // Every line before the "####" marker that assigns none of the seven
 // rewritten variables must come back byte for byte, in its place, with its
@@ -13,11 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/disk.h"
 #include "driver/run.h"
 #include "fuzz_common.h"
 #include "makefile/makefile.h"
+#include "memory_disk.h"
 
 namespace {
+
+ruz::test::MemoryDisk tree("/work");
 
 // The template's lines as a 512-byte line buffer reads them: at most 511
 // characters, or up to and with the line end.
@@ -123,27 +129,32 @@ void check_kept_lines(std::string_view tpl, std::string_view out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::fs::path root = [] {
-        fuzz::fs::path r = fuzz::setup_scratch();
-        fuzz::write_files({{"main.c", "#include \"a.h\"\nint main(void){return 0;}\n"},
-                           {"a.h", "#include \"b.h\"\n"},
-                           {"b.h", "\n"},
-                           {"io.a77", "\t.include a.inc\n"},
-                           {"a.inc", "; nothing\n"}});
+    static const bool ready = [] {
+        tree.add_tree(fuzz::library_dir().string(), "/lib");
+        tree.add_file("main.c", "#include \"a.h\"\nint main(void){return 0;}\n");
+        tree.add_file("a.h", "#include \"b.h\"\n");
+        tree.add_file("b.h", "\n");
+        tree.add_file("io.a77", "\t.include a.inc\n");
+        tree.add_file("a.inc", "; nothing\n");
+        tree.add_file("u.cfg", fuzz::read_bytes(RUZ950_SOURCE_DIR "/tests/golden/input/small.cfg"));
+        fuzz::fix_time_zone();
+        ruz::use_disk(&tree);
+        ruz::use_scan_disk(&tree);
+        setenv("LIB950", "/lib", 1);
+        ruz::message_out = std::fopen("/dev/null", "w");
         // The kernel's files of a small configuration, which the start-up
         // file includes.
-        fuzz::fs::copy_file(RUZ950_SOURCE_DIR "/tests/golden/input/small.cfg", "u.cfg");
         char a0[] = "ruz950", a1[] = "-s", a2[] = "u";
         char* argv[] = {a0, a1, a2, nullptr};
         if (ruz::run(3, argv) != 0) fuzz::finding("the configuration run of the source tree failed");
-        return r;
+        return true;
     }();
-    (void)root;
+    (void)ready;
     const fuzz::ReleaseRunAtEnd release;
     fuzz::stage_completed = false;
     fuzz::fresh_run();
     const std::string_view tpl(reinterpret_cast<const char*>(data), size);
-    fuzz::write_bytes("makefile", tpl.data(), tpl.size());
+    tree.add_file("makefile", std::string(tpl));
     bool ended = false;
     try {
         ruz::write_makefile();
@@ -153,6 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ended) return 0;
     fuzz::stage_completed = true;
     // A line buffer holds text up to a NUL character only.
-    if (tpl.find('\0') == std::string_view::npos) check_kept_lines(tpl, fuzz::read_bytes("makefile"));
+    if (tpl.find('\0') == std::string_view::npos) check_kept_lines(tpl, tree.text("makefile"));
     return 0;
 }

@@ -6,6 +6,7 @@ namespace ruz {
 
 namespace {
 Disk* installed = nullptr;
+Disk* installed_for_scan = nullptr;
 }  // namespace
 
 void ReadBuffer::reserve(std::size_t n, std::size_t keep) {
@@ -30,6 +31,14 @@ Disk& disk() { return installed ? *installed : real_disk(); }
 Disk* use_disk(Disk* d) {
     Disk* previous = installed;
     installed = d;
+    return previous;
+}
+
+Disk& scan_disk() { return installed_for_scan ? *installed_for_scan : real_disk(); }
+
+Disk* use_scan_disk(Disk* d) {
+    Disk* previous = installed_for_scan;
+    installed_for_scan = d;
     return previous;
 }
 

@@ -1,7 +1,8 @@
 // The file system as the program uses it, behind one small interface: the
 // real one (disk_posix.cpp, disk_windows.cpp) and, in the tests, one held in
 // memory that can fail any operation. Every file the program reads or writes
-// goes through disk(); nothing else touches files.
+// goes through disk(), or scan_disk() for the source scan's listing and
+// reads; nothing else touches files.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -93,5 +94,11 @@ Disk& disk();
 Disk* use_disk(Disk* d);
 // The real file system.
 Disk& real_disk();
+// The file system that the source scan lists and reads the current
+// directory's sources and headers from: the real one, also while a test
+// has installed another with use_disk(), unless a test or fuzz target
+// installed one with use_scan_disk() (nullptr: the real one again).
+Disk& scan_disk();
+Disk* use_scan_disk(Disk* d);
 
 }  // namespace ruz

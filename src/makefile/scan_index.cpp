@@ -86,11 +86,11 @@ ScanPath* intern_path(ScanIndex& index, const std::string& text) {
 
 bool read_once(ScanIndex& index, ScanPath& file, bool listed_regular) {
     if (file.state == ReadState::unread) {
-        // The sources and headers are read from the real file system, where
-        // the listing found them, also while a test puts the configuration
-        // run's files in memory.
+        // The sources and headers are read from the scan's file system,
+        // where the listing found them (the real one, also while a test puts
+        // the configuration run's files in memory).
         std::size_t size = 0;
-        if (real_disk().read_into(file.text, index.read_buffer, size, listed_regular, nullptr) == 0) {
+        if (scan_disk().read_into(file.text, index.read_buffer, size, listed_regular, nullptr) == 0) {
             keep_include_lines(index, index.read_buffer.data(), size, file);
             file.state = ReadState::read;
         } else {

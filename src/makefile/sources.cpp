@@ -298,9 +298,9 @@ void order_sources(SourceSet& set) {
 }
 
 void scan_sources(SourceSet& set) {
-    // The listing, like the scan's reads, is the real file system's.
+    // The listing, like the scan's reads, is the scan's file system's.
     std::vector<DirEntry> entries;
-    if (real_disk().list_directory(".", entries) != 0) {
+    if (scan_disk().list_directory(".", entries) != 0) {
         emit_error(131, 0, 0);
         return;
     }
@@ -312,7 +312,7 @@ void scan_sources(SourceSet& set) {
     for (DirEntry& e : entries) {
         const bool regular = e.kind == FileKind::regular;
         FileStatus target;
-        if (!regular && (e.kind != FileKind::other || real_disk().stat(e.name, target) != 0 ||
+        if (!regular && (e.kind != FileKind::other || scan_disk().stat(e.name, target) != 0 ||
                          target.kind != FileKind::regular)) {
             others.push_back(std::move(e.name));
             continue;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 namespace ruz::test {
 
@@ -24,22 +25,26 @@ MemoryDisk::MemoryDisk(std::string cwd) : cwd_(std::move(cwd)) {
 }
 
 std::string MemoryDisk::absolute(const std::string& path) const {
-    std::vector<std::string> parts;
     std::string full = !path.empty() && path[0] == '/' ? path : cwd_ + "/" + path;
 #ifdef _WIN32
     std::replace(full.begin(), full.end(), '\\', '/');  // the program's Windows build joins with "\\"
 #endif
-    std::stringstream in(full);
-    for (std::string part; std::getline(in, part, '/');) {
-        if (part.empty() || part == ".") continue;
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-            continue;
-        }
-        parts.push_back(part);
-    }
+    // The parts between slashes, without empty ones and "."; ".." takes the
+    // part before it away.
     std::string abs;
-    for (const std::string& p : parts) abs += "/" + p;
+    abs.reserve(full.size());
+    for (std::size_t at = 0; at < full.size();) {
+        std::size_t end = full.find('/', at);
+        if (end == std::string::npos) end = full.size();
+        const std::string_view part(full.data() + at, end - at);
+        if (part == "..") {
+            abs.resize(abs.empty() ? 0 : abs.rfind('/'));
+        } else if (!part.empty() && part != ".") {
+            abs += '/';
+            abs += part;
+        }
+        at = end + 1;
+    }
     return abs.empty() ? "/" : abs;
 }
 

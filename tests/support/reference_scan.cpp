@@ -4,19 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <list>
-#include <sys/stat.h>
+#include <string_view>
 
 #include "driver/diag.h"
+#include "driver/disk.h"
 #include "driver/files.h"
 #include "driver/platform.h"
 
 namespace ruz::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string lower(std::string s) {
     for (char& c : s)
@@ -24,7 +21,14 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool same(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+char lower_char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower_char(a[i]) != lower_char(b[i])) return false;
+    return true;
+}
 
 bool white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -33,9 +37,12 @@ std::string extension(const std::string& name) {
     return dot == std::string::npos ? "" : lower(name.substr(dot));
 }
 
-bool regular_file(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+// The real scan lists and reads the directory's sources and headers through
+// scan_disk() and looks up include directories and the library through
+// disk(); the reference does the same.
+bool regular_file(Disk& d, const std::string& path) {
+    FileStatus st;
+    return d.stat(path, st) == 0 && st.kind == FileKind::regular;
 }
 
 // A library file through LIB950; on POSIX also one whose name differs only
@@ -49,33 +56,47 @@ std::optional<std::string> library_file(const std::string& name) {
         const std::size_t end = list.find(';', start);
         const std::string dir = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const std::string where = dir.empty() ? "/" : dir;
-        if (regular_file(where + "/" + name)) return join_library_path(dir, name);
+        if (regular_file(disk(), where + "/" + name)) return join_library_path(dir, name);
         std::vector<std::string> matches;
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(where, ec))
-            if (same(e.path().filename().string(), name)) matches.push_back(e.path().filename().string());
+        std::vector<DirEntry> entries;
+        if (disk().list_directory(where, entries) == 0)
+            for (const DirEntry& e : entries)
+                if (same(e.name, name)) matches.push_back(e.name);
         std::sort(matches.begin(), matches.end());
-        if (!matches.empty() && regular_file(where + "/" + matches[0])) return join_library_path(dir, matches[0]);
+        if (!matches.empty() && regular_file(disk(), where + "/" + matches[0]))
+            return join_library_path(dir, matches[0]);
         if (end == std::string::npos) return std::nullopt;
         start = end + 1;
     }
 }
 
 void copy(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    out << in.rdbuf();
+    std::string text;
+    if (disk().read_file(from, text) != 0) return;
+    const std::string temporary = to + ".reference-copy";
+    int handle = -1;
+    if (disk().create_temporary(temporary, 0666, handle) != 0) return;
+    const bool written = disk().write(handle, text.data(), text.size()) == 0;
+    if (disk().close(handle) == 0 && written && disk().rename(temporary, to) == 0) return;
+    disk().remove(temporary);
 }
 
-// The lines of a file as fgets with a 256-byte buffer gives them, each cut
-// at its first NUL; false when the file cannot be opened.
-bool read_lines(const std::string& path, std::vector<std::string>& lines) {
-    if (!regular_file(path)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, f)) lines.emplace_back(buf);
-    std::fclose(f);
+// The lines of a file as fgets with a 256-byte buffer gives them: up to and
+// with a line feed, at most 255 characters; each cut at its first NUL.
+// False when the file cannot be opened.
+bool read_lines(const std::string& path, std::string& text, std::vector<std::string_view>& lines) {
+    if (!regular_file(scan_disk(), path) || scan_disk().read_file(path, text) != 0) return false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t length = 0;
+        while (at + length < text.size() && length < 255) {
+            ++length;
+            if (text[at + length - 1] == '\n') break;
+        }
+        const std::string_view piece = std::string_view(text).substr(at, length);
+        lines.push_back(piece.substr(0, piece.find('\0')));
+        at += length;
+    }
     return true;
 }
 
@@ -104,20 +125,21 @@ struct Scanner {
 
     // `external`: the file came through an include directory variable.
     void scan(ReferenceSource& source, const std::string& path, bool assembler, bool external = false) {
-        std::vector<std::string> lines;
-        if (!read_lines(path, lines)) {
+        std::string text;
+        std::vector<std::string_view> lines;
+        if (!read_lines(path, text, lines)) {
             emit_error(177, 0, 0, path);
             return;
         }
         long number = 0;
-        for (const std::string& line : lines) {
+        for (const std::string_view line : lines) {
             ++number;
             if (assembler) asm_line(source, path, line, number);
             else c_line(source, path, line, external);
         }
     }
 
-    void c_line(ReferenceSource& source, const std::string& path, const std::string& line, bool including_external) {
+    void c_line(ReferenceSource& source, const std::string& path, std::string_view line, bool including_external) {
         std::size_t i = 0;
         while (i < line.size() && white(line[i])) ++i;
         if (i == line.size() || line[i] != '#') return;
@@ -134,7 +156,7 @@ struct Scanner {
         std::size_t start = i;
         while (i < line.size() && !white(line[i]) && line[i] != close) ++i;
         if (i == start || i == line.size() || line[i] != close) return (void)emit_warning(11, 0, path);
-        const std::string name = line.substr(start, i - start);
+        const std::string name(line.substr(start, i - start));
         std::optional<std::string> found;
         bool external = false;
         if (open == '"') found = find_file(name, nullptr);
@@ -145,7 +167,7 @@ struct Scanner {
         // On POSIX a quoted name is looked for beside the including file too.
         const std::size_t slash = path.rfind('/');
         if (!found && open == '"' && posix_names && slash != std::string::npos &&
-            regular_file(path.substr(0, slash + 1) + name)) {
+            regular_file(scan_disk(), path.substr(0, slash + 1) + name)) {
             found = path.substr(0, slash + 1) + name;
             external = including_external;
         }
@@ -154,19 +176,19 @@ struct Scanner {
         follow(source, path, *found, false, external);
     }
 
-    void asm_line(ReferenceSource& source, const std::string& path, const std::string& line, long number) {
+    void asm_line(ReferenceSource& source, const std::string& path, std::string_view line, long number) {
         std::size_t i = 0;
         while (i < line.size() && white(line[i])) ++i;
         if (i == line.size() || line[i] != '.') return;
         ++i;
         while (i < line.size() && white(line[i])) ++i;
-        if (lower(line.substr(i, 7)) != "include") return;
+        if (!same(line.substr(i, 7), "include")) return;
         i += 7;
         while (i < line.size() && white(line[i])) ++i;
         std::size_t start = i;
         while (i < line.size() && !white(line[i]) && line[i] != ';') ++i;
         if (i == start) return (void)emit_warning(11, 0, path);
-        const std::string name = line.substr(start, i - start);
+        const std::string name(line.substr(start, i - start));
         while (i < line.size() && white(line[i])) ++i;
         if (i < line.size() && line[i] != ';') return (void)emit_warning(11, 0, path);
         std::optional<std::string> found = find_file(name, nullptr);
@@ -209,9 +231,11 @@ void reference_scan(ReferenceScan& out) {
     Scanner scanner{out};
     std::list<ReferenceSource> list;
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("."))
-        if (regular_file(entry.path().filename().string()))  // only files, or links to them, can be sources
-            names.push_back(entry.path().filename().string());
+    std::vector<DirEntry> entries;
+    if (scan_disk().list_directory(".", entries) != 0) return (void)emit_error(131, 0, 0);
+    for (const DirEntry& entry : entries)
+        if (regular_file(scan_disk(), entry.name))  // only files, or links to them, can be sources
+            names.push_back(entry.name);
     bool c_seen = false;
     for (const auto& name : names)
         if (extension(name) == ".c") c_seen = true;
