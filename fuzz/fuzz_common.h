@@ -1,20 +1,20 @@
-// Scratch directories and run-state handling shared by the fuzz targets.
+// The file system in memory and run-state handling shared by the fuzz targets.
 #pragma once
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <unistd.h>
 
 #include "driver/diag.h"
+#include "driver/disk.h"
 #include "driver/run.h"
 #include "model/defaults.h"
 #include "model/model.h"
+#include "memory_disk.h"
 
 namespace fuzz {
 
@@ -32,45 +32,28 @@ inline void fix_time_zone() {
     if (setenv("TZ", "UTC", 1) != 0) std::abort();
 }
 
-// A scratch directory in memory where the system has one (/dev/shm), so that
-// the files of an execution cost no disk time.
-inline fs::path make_scratch_root() {
-    std::error_code ec;
-    std::string base = fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string tmpl = base + "/ruz950-fuzz-XXXXXX";
-    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
-    // Removed when the process ends normally; a crash leaves it for study.
-    static std::string made = tmpl;
-    std::atexit([] {
-        std::error_code ignored;
-        fs::remove_all(made, ignored);
-    });
-    return tmpl;
-}
-
 // The kernel library the targets use.
 inline fs::path library_dir() {
     const char* lib = std::getenv("RUZ950_FUZZ_LIB");
     return lib ? fs::path(lib) : fs::path(RUZ950_SOURCE_DIR "/lib950");
 }
 
-// A scratch directory with lib/ (the shipped kernel library) and work/ (the
-// current directory from now on); LIB950 points at lib/.
-inline fs::path setup_scratch() {
-    fs::path lib_dir = library_dir();
-    fs::path root = make_scratch_root();
-    fs::copy(lib_dir, root / "lib");
-    fs::create_directories(root / "work");
-    fix_time_zone();
-    setenv("LIB950", (root / "lib").c_str(), 1);
-    if (chdir((root / "work").c_str()) != 0) std::abort();
-    ruz::message_out = std::fopen("/dev/null", "w");
-    return root;
-}
-
-inline void write_bytes(const fs::path& p, const char* data, size_t n) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(n));
+// The file system in memory that a target's runs use, made on first use:
+// the kernel library's files in /lib (LIB950), the current directory /work.
+// The run's files and the source scan's both go through it, so that an
+// execution costs no system call for its files.
+inline ruz::test::MemoryDisk& memory_tree() {
+    static ruz::test::MemoryDisk* const tree = [] {
+        auto* t = new ruz::test::MemoryDisk("/work");
+        t->add_tree(library_dir().string(), "/lib");
+        fix_time_zone();
+        ruz::use_disk(t);
+        ruz::use_scan_disk(t);
+        if (setenv("LIB950", "/lib", 1) != 0) std::abort();
+        ruz::message_out = std::fopen("/dev/null", "w");
+        return t;
+    }();
+    return *tree;
 }
 
 inline std::string read_bytes(const fs::path& p) {
@@ -82,11 +65,6 @@ inline std::string read_bytes(const fs::path& p) {
 [[noreturn]] inline void finding(const std::string& what) {
     std::fprintf(stderr, "FINDING: %s\n", what.c_str());
     std::abort();
-}
-
-// Writes small fixture files into the current directory.
-inline void write_files(std::initializer_list<std::pair<const char*, std::string_view>> files) {
-    for (const auto& [name, text] : files) write_bytes(name, text.data(), text.size());
 }
 
 // A fresh run state with the start-up model, so that one generator or the

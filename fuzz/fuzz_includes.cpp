@@ -25,15 +25,11 @@
 #include <vector>
 
 #include "driver/run.h"
-#include "driver/disk.h"
 #include "fuzz_common.h"
 #include "makefile/sources.h"
-#include "memory_disk.h"
 #include "reference_scan.h"
 
 namespace {
-
-ruz::test::MemoryDisk tree("/work");
 
 const std::set<std::string> tree_files = {"x.h", "y.h", "x.inc", "CRT0QX.A77", "src.c", "src.a77"};
 
@@ -75,6 +71,7 @@ Outcome outcome(Scan scan) {
     std::fclose(messages);
     o.messages.assign(text, length);
     std::free(text);
+    ruz::test::MemoryDisk& tree = fuzz::memory_tree();
     for (const std::string& name : tree.names_in(".")) {  // sorted
         if (tree_files.count(name) != 0) continue;
         o.copied.push_back(name);
@@ -86,23 +83,17 @@ Outcome outcome(Scan scan) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        tree.add_tree(fuzz::library_dir().string(), "/lib");
-        tree.add_file("x.h", "#include \"y.h\"\n");
-        tree.add_file("y.h", "#include <y.h>\n#include \"x.h\"\n");
-        tree.add_file("x.inc", ".include x.inc ; again\n");
-        tree.add_file("CRT0QX.A77", "\t.include x.inc\n");
-        fuzz::fix_time_zone();
-        ruz::use_disk(&tree);
-        ruz::use_scan_disk(&tree);
+    static ruz::test::MemoryDisk& tree = [] () -> ruz::test::MemoryDisk& {
+        ruz::test::MemoryDisk& t = fuzz::memory_tree();
+        t.add_file("x.h", "#include \"y.h\"\n");
+        t.add_file("y.h", "#include <y.h>\n#include \"x.h\"\n");
+        t.add_file("x.inc", ".include x.inc ; again\n");
+        t.add_file("CRT0QX.A77", "\t.include x.inc\n");
         // Set once: setenv keeps a copy per call.
-        setenv("LIB950", "/lib", 1);
         setenv("INC950", ".", 1);
         setenv("INC", ".", 1);
-        ruz::message_out = std::fopen("/dev/null", "w");
-        return true;
+        return t;
     }();
-    (void)ready;
     const char* text = reinterpret_cast<const char*>(data);
     if (std::string_view(text, size).find("src.") != std::string_view::npos) return 0;
     std::FILE* quiet = ruz::message_out;

@@ -15,15 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/disk.h"
 #include "driver/run.h"
 #include "fuzz_common.h"
 #include "makefile/makefile.h"
-#include "memory_disk.h"
 
 namespace {
-
-ruz::test::MemoryDisk tree("/work");
 
 // The template's lines as a 512-byte line buffer reads them: at most 511
 // characters, or up to and with the line end.
@@ -129,27 +125,21 @@ void check_kept_lines(std::string_view tpl, std::string_view out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        tree.add_tree(fuzz::library_dir().string(), "/lib");
-        tree.add_file("main.c", "#include \"a.h\"\nint main(void){return 0;}\n");
-        tree.add_file("a.h", "#include \"b.h\"\n");
-        tree.add_file("b.h", "\n");
-        tree.add_file("io.a77", "\t.include a.inc\n");
-        tree.add_file("a.inc", "; nothing\n");
-        tree.add_file("u.cfg", fuzz::read_bytes(RUZ950_SOURCE_DIR "/tests/golden/input/small.cfg"));
-        fuzz::fix_time_zone();
-        ruz::use_disk(&tree);
-        ruz::use_scan_disk(&tree);
-        setenv("LIB950", "/lib", 1);
-        ruz::message_out = std::fopen("/dev/null", "w");
+    static ruz::test::MemoryDisk& tree = [] () -> ruz::test::MemoryDisk& {
+        ruz::test::MemoryDisk& t = fuzz::memory_tree();
+        t.add_file("main.c", "#include \"a.h\"\nint main(void){return 0;}\n");
+        t.add_file("a.h", "#include \"b.h\"\n");
+        t.add_file("b.h", "\n");
+        t.add_file("io.a77", "\t.include a.inc\n");
+        t.add_file("a.inc", "; nothing\n");
+        t.add_file("u.cfg", fuzz::read_bytes(RUZ950_SOURCE_DIR "/tests/golden/input/small.cfg"));
         // The kernel's files of a small configuration, which the start-up
         // file includes.
         char a0[] = "ruz950", a1[] = "-s", a2[] = "u";
         char* argv[] = {a0, a1, a2, nullptr};
         if (ruz::run(3, argv) != 0) fuzz::finding("the configuration run of the source tree failed");
-        return true;
+        return t;
     }();
-    (void)ready;
     const fuzz::ReleaseRunAtEnd release;
     fuzz::stage_completed = false;
     fuzz::fresh_run();

@@ -28,10 +28,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "driver/disk.h"
 #include "driver/run.h"
 #include "fuzz_common.h"
-#include "memory_disk.h"
 #include "model/kinds.h"
 #include "model/model.h"
 
@@ -41,17 +39,12 @@ constexpr std::array<const char*, 6> outputs = {"sys_rom.inc", "kernel_sysint.h"
                                                 "sys_ram.inc", "qx950.inc",       "kernel_id.h"};
 using Files = std::array<std::string, outputs.size()>;
 
-ruz::test::MemoryDisk files("/work");
 std::string shipped_default;
 const std::string lib = "/lib";  // the shipped library, without default.cfg
 
 void setup() {
-    files.add_tree(fuzz::library_dir().string(), lib);
-    shipped_default = files.text(lib + "/default.cfg");
-    files.remove(lib + "/default.cfg");
-    fuzz::fix_time_zone();
-    ruz::use_disk(&files);
-    ruz::message_out = std::fopen("/dev/null", "w");
+    shipped_default = fuzz::memory_tree().text(lib + "/default.cfg");
+    fuzz::memory_tree().remove(lib + "/default.cfg");
 }
 
 // The two library settings of a run. putenv keeps the given text, so that
@@ -70,7 +63,7 @@ int run_with_library(char* setting) {
 
 Files read_outputs() {
     Files texts;
-    for (std::size_t i = 0; i < outputs.size(); ++i) texts[i] = files.text(outputs[i]);
+    for (std::size_t i = 0; i < outputs.size(); ++i) texts[i] = fuzz::memory_tree().text(outputs[i]);
     return texts;
 }
 
@@ -185,8 +178,8 @@ struct RemoveRunFiles {
     RemoveRunFiles(const RemoveRunFiles&) = delete;
     RemoveRunFiles& operator=(const RemoveRunFiles&) = delete;
     ~RemoveRunFiles() {
-        for (const char* name : {"default.cfg", "u.cfg"}) files.remove(name);
-        for (const char* name : outputs) files.remove(name);
+        for (const char* name : {"default.cfg", "u.cfg"}) fuzz::memory_tree().remove(name);
+        for (const char* name : outputs) fuzz::memory_tree().remove(name);
     }
 };
 
@@ -201,11 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t split = input.find("\n%%\n");
     if (split != std::string_view::npos) {
-        files.add_file("default.cfg", std::string(input.substr(0, split + 1)));
-        files.add_file("u.cfg", std::string(input.substr(split + 4)));
+        fuzz::memory_tree().add_file("default.cfg", std::string(input.substr(0, split + 1)));
+        fuzz::memory_tree().add_file("u.cfg", std::string(input.substr(split + 4)));
     } else {
-        files.add_file("default.cfg", shipped_default);
-        files.add_file("u.cfg", std::string(input));
+        fuzz::memory_tree().add_file("default.cfg", shipped_default);
+        fuzz::memory_tree().add_file("u.cfg", std::string(input));
     }
     if (run_with_library(library_only) != 0) return 0;
     fuzz::stage_completed = true;

@@ -85,11 +85,18 @@ unsigned MemoryDisk::mode(const std::string& path) const {
 
 std::vector<std::string> MemoryDisk::names_in(const std::string& dir) const {
     const std::string abs = absolute(dir);
+    const std::string prefix = abs == "/" ? abs : abs + "/";
     std::vector<std::string> names;
-    for (const auto& [path, file] : files_)
-        if (parent_of(path) == abs) names.push_back(path.substr(path.rfind('/') + 1));
-    for (const std::string& d : directories_)
-        if (d != "/" && parent_of(d) == abs) names.push_back(d.substr(d.rfind('/') + 1));
+    // The paths under the directory follow its prefix in both sorted sets;
+    // the names directly in it have no further slash.
+    auto take = [&](const std::string& path) {
+        if (path.size() > prefix.size() && path.find('/', prefix.size()) == std::string::npos)
+            names.push_back(path.substr(prefix.size()));
+    };
+    for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix); ++it)
+        take(it->first);
+    for (auto it = directories_.lower_bound(prefix); it != directories_.end() && it->starts_with(prefix); ++it)
+        take(*it);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -107,8 +114,9 @@ int MemoryDisk::list_directory(const std::string& path, std::vector<DirEntry>& e
     const std::string abs = absolute(path);
     if (!directories_.count(abs)) return files_.count(abs) ? ENOTDIR : ENOENT;
     entries.clear();
+    const std::string prefix = abs == "/" ? abs : abs + "/";
     for (const std::string& name : names_in(abs))
-        entries.push_back({name, directories_.count(abs + "/" + name) ? FileKind::directory : FileKind::regular});
+        entries.push_back({name, directories_.count(prefix + name) ? FileKind::directory : FileKind::regular});
     return 0;
 }
 
