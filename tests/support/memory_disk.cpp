@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace ruz::test {
 
@@ -178,9 +179,9 @@ int MemoryDisk::rename(const std::string& from, const std::string& to) {
     if (it == files_.end()) return ENOENT;
     if (directories_.count(b)) return EISDIR;
     if (!parent_exists(b)) return ENOENT;
-    File moved = it->second;
+    File moved = std::move(it->second);
     files_.erase(it);
-    files_[b] = moved;
+    files_[b] = std::move(moved);
     return 0;
 }
 
