@@ -20,12 +20,22 @@ std::string parent_of(const std::string& abs) {
 
 }  // namespace
 
-MemoryDisk::MemoryDisk(std::string cwd) : cwd_(std::move(cwd)) {
+MemoryDisk::MemoryDisk(std::string cwd) {
+    cwd_ = "/";
+    cwd_ = absolute(cwd);
     directories_.insert("/");
     add_directory(cwd_);
 }
 
 std::string MemoryDisk::absolute(const std::string& path) const {
+    // A plain name in the current directory, the most common path.
+    if (!path.empty() && path != "." && path != ".." && path.find_first_of("/\\") == std::string::npos) {
+        std::string abs;
+        abs.reserve(cwd_.size() + 1 + path.size());
+        abs = cwd_;
+        if (abs != "/") abs += '/';
+        return abs.append(path);
+    }
     std::string full = !path.empty() && path[0] == '/' ? path : cwd_ + "/" + path;
 #ifdef _WIN32
     std::replace(full.begin(), full.end(), '\\', '/');  // the program's Windows build joins with "\\"
