@@ -12,6 +12,7 @@ command -v vim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq
 # GoogleTest for the test programs and lintian for the package test.
 need=""
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+[ -f /usr/include/nlohmann/json.hpp ] || need="$need nlohmann-json3-dev"
 command -v lintian >/dev/null 2>&1 || need="$need lintian"
 if [ -n "$need" ]; then
     echo "installing$need" >&2

@@ -59,6 +59,45 @@ bool apply_option(int letter) {
     return true;
 }
 
+bool take_long_options(int& argc, char** argv) {
+    int kept = 1;
+    bool ok = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--") == 0) {
+            // Only the configuration file may follow.
+            if (i + 2 != argc) ok = false;
+            if (i + 1 < argc) {
+                argv[kept++] = argv[i + 1];
+                options.operand_after_dashdash = true;
+            }
+            break;
+        }
+        if (arg[0] != '-' || arg[1] != '-') {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        const char* name = arg + 2;
+        if (std::strcmp(name, "help") == 0) {
+            options.help_requested = true;
+        } else if (std::strcmp(name, "version") == 0) {
+            options.version_requested = true;
+        } else if (std::strcmp(name, "lsp") == 0) {
+            options.language_server = true;
+        } else if (std::strncmp(name, "report=", 7) == 0 && name[7] != '\0') {
+            options.report_files.emplace_back(name + 7);
+        } else if (std::strcmp(name, "report") == 0 && i + 1 < argc) {
+            options.report_files.emplace_back(argv[++i]);
+        } else {
+            emit_error(129, 0, 0, '-');
+            ok = false;
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return ok;
+}
+
 bool ipl_options_complete() {
     const auto finished = [](IplOptionState s) { return s == IplOptionState::absent || s == IplOptionState::complete; };
     return finished(options.ipl_error_option) && finished(options.ipl_warning_option);
@@ -116,6 +155,10 @@ int next_option(int argc, char** argv, const char* letters) {
         return 0;
     }
     const char* arg = argv[option_index];
+    if (option_offset == 0 && option_index == argc - 1 && options.operand_after_dashdash) {
+        reset_option_scanner();
+        return 0;
+    }
     if (option_offset == 0) {
         option_offset = 1;
         if (arg[0] != '-') {

@@ -1,6 +1,7 @@
 // The run's options and the moment of the run.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace ruz {
 
@@ -13,6 +14,13 @@ struct RunOptions {
     bool makefile_requested = false;
     IplOptionState ipl_warning_option = IplOptionState::absent;
     IplOptionState ipl_error_option = IplOptionState::absent;
+    // Long options. They never change what the short options and the
+    // configuration give.
+    bool help_requested = false;          // --help
+    bool version_requested = false;       // --version
+    bool language_server = false;         // --lsp
+    bool operand_after_dashdash = false;  // "--" ended the options
+    std::vector<std::string> report_files;  // --report=FILE, --report FILE
 };
 
 // Year counted from 1900, month 0 to 11, day 1 to 31, hour, minute, second.
@@ -28,6 +36,13 @@ extern Timestamp config_timestamp;
 // not an option, or a letter not in `letters`, is reported (errors 130, 129).
 int next_option(int argc, char** argv, const char* letters);
 void reset_option_scanner();
+// Takes the long options (--help, --version, --lsp, --report[=]FILE) out of
+// argv, and "--", which ends the options: the one argument after it is the
+// configuration file even when it begins with "-". Returns the new argc; the
+// remaining arguments keep their order. An unknown long option, or --report
+// without a file, is error 129 with its first letter, as an unknown short
+// option is, and gives the usage text (false).
+bool take_long_options(int& argc, char** argv);
 // Applies one option letter; false when the letter calls for the usage text.
 bool apply_option(int letter);
 // False while -Wipl or -Eipl has been begun and not finished.

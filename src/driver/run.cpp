@@ -13,7 +13,9 @@
 #include "model/defaults.h"
 #include "model/model.h"
 #include "model/target.h"
+#include "lsp/server.h"
 #include "reader/reader.h"
+#include "report/report.h"
 
 namespace ruz {
 
@@ -41,12 +43,42 @@ void print_banner() {
     end_run(128);
 }
 
+// --help: the usage line and every option, short and long.
+[[noreturn]] void help() {
+    print_message("Usage: %s [-vmV] file_name[.cfg]\n", program_name);
+    print_message("       %s --lsp\n", program_name);
+    print_message("\t-s, -D ........ no banner\n");
+    print_message("\t-v ............ print version (with the usage text)\n");
+    print_message("\t-m ............ make `makefile'\n");
+    print_message("\t-V ............ Verbose\n");
+    print_message("\t-Wipl, -Eipl ... accepted\n");
+    print_message("\t--report=FILE .. write the resource report (FILE.json or FILE.html)\n");
+    print_message("\t--lsp .......... serve the Language Server Protocol on standard input and output\n");
+    print_message("\t--help ......... print this help\n");
+    print_message("\t--version ...... print the program's and the library's version\n");
+    print_message("\t-- ............. end of the options\n");
+    end_run(0);
+}
+
+// --version: the program's release and the library's version file.
+[[noreturn]] void version() {
+    print_message("%s %s%s %s\n", program_name, release, release_suffix, release_date);
+    const std::string text = read_version_file();
+    std::fwrite(text.data(), 1, text.size(), message_out);
+    print_message("\n");
+    end_run(0);
+}
+
 void read_configuration(std::string text) {
     current_line = 1;
     parse_text(std::move(text));
 }
 
 void run_sequence(int argc, char** argv) {
+    if (!take_long_options(argc, argv)) usage();
+    if (options.help_requested) help();
+    if (options.version_requested) version();
+    if (options.language_server) end_run(run_language_server());
     if (argc < 2) usage();
 
     int letter;
@@ -99,6 +131,7 @@ void run_sequence(int argc, char** argv) {
         emit_progress(7);
         write_makefile();
     }
+    write_reports();
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The resource report (--report FILE): what the configuration costs in RAM,
+// stacks and vectors, as JSON or as an HTML page.
+#pragma once
+
+namespace ruz {
+
+// Whether this program was built with the report (it needs the JSON library).
+bool report_built();
+// Writes every report that the command line asked for, after the kernel
+// files; called only by a run that has succeeded so far.
+void write_reports();
+
+}  // namespace ruz
