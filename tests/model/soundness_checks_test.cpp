@@ -3,7 +3,10 @@
 // written; the sound forms next to them still run.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 
 #include "test_support.h"
 #include "verify_outputs.h"
@@ -129,6 +132,61 @@ TEST_F(Soundness, AcceptedNeighbours) {
         RunResult r = run(config);
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(joined_problems(dir.path), "");
+    }
+}
+
+// The names the library's templates take are read from the templates
+// found through LIB950: a macro added to the library's kernel_sysint.h is
+// refused as a name at once.
+TEST_F(Soundness, TemplateSymbolsAreReadFromTheLibrary) {
+    const std::string config = base() + "flag[] { name = BOARD_LED; };\n";
+    RunResult r = run(config);
+    ASSERT_EQ(r.status, 0) << r.output;
+    write_file(lib / "kernel_sysint.h", read_file(lib / "kernel_sysint.h") + "#define BOARD_LED 7\n");
+    r = run(config);
+    EXPECT_EQ(errors_of(r.output), "ruz950 Error : double definition <BOARD_LED> near line 4 (u.cfg)\n");
+    EXPECT_EQ(r.status, 146);
+}
+
+// Every symbol that the generated files of the small case define, declare
+// or #define is refused as an object's name, apart from the case's own
+// names and entries: the list of the generated files' symbols is complete.
+TEST(SoundnessNames, EverySymbolOfTheGeneratedFilesIsRefused) {
+    const fs::path small = source_dir() / "tests" / "golden" / "small";
+    std::set<std::string> symbols;
+    for (const char* file : {"sys_rom.inc", "sys_ram.inc", "qx950.inc", "vector.tpl", "kernel_id.h"}) {
+        for (std::string line : split_lines(read_file(small / file))) {
+            line = line.substr(0, line.find(';'));
+            const auto word_at = [&](std::size_t at) {
+                std::size_t end = at;
+                while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+                return line.substr(at, end - at);
+            };
+            if (line.rfind("#define ", 0) == 0) {
+                symbols.insert(word_at(8));
+            } else if (!line.empty() && line[0] != '\t' && line[0] != ' ' && line[0] != '.' && line[0] != '#' &&
+                       line[0] != '/' && line[0] != '*') {
+                symbols.insert(word_at(0));
+            } else if (const std::size_t glb = line.find(".GLB"); glb != std::string::npos) {
+                std::string rest = line.substr(glb + 4);
+                for (char& c : rest)
+                    if (c == ',' || c == '\t') c = ' ';
+                std::istringstream words(rest);
+                for (std::string w; words >> w;) symbols.insert(w);
+            }
+        }
+    }
+    for (const char* own : {"ID_main", "ID_idle", "ID_flg", "ID_sem", "ID_mbx", "ID_mpf", "ID_mpl", "ID_cyc", "ID_alm",
+                            "ID_dtq", "ID_vdtq", "_main", "_idle", "_cyc", "_alm", "_uart0_rx", "_fast_isr", "_wdt", ""})
+        symbols.erase(own);
+    ASSERT_GT(symbols.size(), 150u);
+    MemoryDisk disk("/work");
+    disk.add_tree(shipped_library().string(), "/lib");
+    for (const std::string& symbol : symbols) {
+        disk.add_file("/work/u.cfg", base() + "flag[] { name = " + symbol + "; };\n");
+        std::string messages;
+        const int status = run_on(disk, {"-s", "u"}, messages);
+        EXPECT_TRUE(status == 146 || status == 140) << symbol << "\n" << messages;  // 140: a keyword of C
     }
 }
 
