@@ -151,7 +151,8 @@ void check_vector_switches() {
 }
 
 // Every service call's vector, given or the kernel's, is its own: no other
-// call's, no vector with a handler of its own and not the system timer's.
+// call's, no vector with a handler of its own or marked os_int (the kernel
+// would take the call for an interrupt it manages), not the system timer's.
 void check_service_call_vectors() {
     const auto& calls = target::service_calls;
     for (std::size_t i = 0; i < std::size(calls); ++i) {
@@ -168,7 +169,7 @@ void check_service_call_vectors() {
             emit_error(147, 0, std::max(line, line_of(calls[other])), "chg_service_call_vector", v);
         else if (text_is(entry.entry_address, target::timer_handler))
             emit_error(167, 0, line, v);
-        else if (!text_is(entry.entry_address, target::dummy_handler))
+        else if (!text_is(entry.entry_address, target::dummy_handler) || entry.os_int == yes)
             emit_error(147, 0, entry.lines[vecf::entry_address], "interrupt_vector", v);
     }
 }

@@ -61,6 +61,9 @@ TEST_F(Soundness, RefusedConfigurations) {
         // service calls and their vectors
         {"handler on a service call's vector", base() + "interrupt_vector[60] { entry_address = h60(); os_int = YES; };\n",
          "ruz950 Error : double definition interrupt_vector[60] near line 4 (u.cfg)\n", 147},
+        {"os_int on a service call's vector",
+         base() + "interrupt_vector[63] { entry_address = __SYS_DMY_INH; os_int = YES; };\n",
+         "ruz950 Error : double definition interrupt_vector[63] near line 4 (u.cfg)\n", 147},
         {"moved call onto another call's kernel vector", base() + "chg_service_call_vector { call_vector_63 = 62; };\n",
          "ruz950 Error : double definition chg_service_call_vector[62] near line 4 (u.cfg)\n", 147},
         {"moved call onto a user's handler",
