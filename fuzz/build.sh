@@ -36,9 +36,10 @@ for src in $(find src -name '*.cpp' ! -name main.cpp ! -name '*_windows.cpp' | s
     objs="$objs $obj"
 done
 # From the tests' support: the plain reference scan (the include target's
-# comparison) and the file system in memory (the pipeline target's).
+# comparison), the file system in memory and the verifier of generated
+# files (the pipeline target's).
 support=""
-for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/support/test_support.cpp tests/support/test_support_posix.cpp; do
+for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/support/test_support.cpp tests/support/test_support_posix.cpp tests/support/verify_outputs.cpp tests/support/random_config.cpp; do
     obj="$out/obj/$(echo "$src" | tr / _).o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src tests/support -name '*.h' -newer "$obj" | head -n 1)" ]; then
         clang++ $flags -Itests/support -DRUZ950_BIN="\"$root/build/ruz950\"" -c "$src" -o "$obj"

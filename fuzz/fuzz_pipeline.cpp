@@ -11,12 +11,17 @@
 // - each #define name once in kernel_id.h;
 // - every entry function kernel_id.h declares is the C name of a symbol that
 //   sys_rom.inc or vector.tpl declares global;
+// - the verifier of generated files (tests/support/verify_outputs.h) finds
+//   nothing: every symbol defined once and every use defined or declared,
+//   tables as long as their counts, stack and pool areas as the tables give
+//   them, vector tables as the files' own settings, numbers the assembler
+//   reads;
 // - a second run on the same input, with the current directory first in
 //   LIB950 (so that the first run's files lie in a library directory), and a
 //   third such run give byte-identical files.
-// Symbols that the configuration itself names twice (two objects of one
-// name, or an object named like one of the kernel's symbols) are not the
-// generators' doing and are left out of the first two checks.
+// The checks refuse two objects of one name and names that are the
+// kernel's symbols; the configured names are still left out of the first
+// two checks, so that a finding there is the generators' doing.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +37,7 @@
 #include "fuzz_common.h"
 #include "model/kinds.h"
 #include "model/model.h"
+#include "verify_outputs.h"
 
 namespace {
 
@@ -207,6 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Names excused = configured_names();
     for (std::size_t i : {0u, 2u, 3u, 4u}) check_assembler_definitions(outputs[i], first[i], excused);
     check_kernel_id(first, excused);
+    ruz::test::OutputTexts texts;
+    for (std::size_t i = 0; i < outputs.size(); ++i) texts[outputs[i]] = first[i];
+    for (const std::string& problem : ruz::test::verify_outputs(texts)) fuzz::finding(problem);
 
     // The first run's files now lie in the current directory, which is the
     // first library directory from here on.

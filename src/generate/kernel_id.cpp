@@ -75,7 +75,7 @@ void write_kernel_id() {
     const auto& sys = model.system.values;
 
     out(f, "/***************************************************\n");
-    write_asm_header(f, false);
+    write_asm_header(f, false, true);
     out(f, " **************************************************/\n");
     out(f, "\n#include \"kernel_sysint.h\" \n\n");
     out(f, "#define TIC_NUME\t%ld\n", s32(sys[sysf::tic_nume]));

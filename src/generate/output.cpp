@@ -127,10 +127,21 @@ void out(OutputFile& f, const char* fmt, ...) {
     va_end(ap);
 }
 
-void write_asm_header(OutputFile& f, bool blank_after_time) {
+std::string c_comment_text(const std::string& text) {
+    std::string safe;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        safe += text[i];
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if ((text[i] == '*' && next == '/') || (text[i] == '/' && next == '*')) safe += '\\';
+    }
+    return safe;
+}
+
+void write_asm_header(OutputFile& f, bool blank_after_time, bool in_c_comment) {
     const Timestamp& t = config_timestamp;
     if (options.banner_enabled) out(f, "; QX%s Configuration %s%s Output\n;\n", product_number, release, release_suffix);
-    out(f, "; Source Configuration File Name : %s\n", current_file_name.c_str());
+    const std::string name = in_c_comment ? c_comment_text(current_file_name) : current_file_name;
+    out(f, "; Source Configuration File Name : %s\n", name.c_str());
     if (options.banner_enabled) {
         out(f, "; Configuration Date : %d %d/%d\n", t.year + 1900, t.month + 1, t.day);
         out(f, blank_after_time ? "; Configuration Time : %d:%d:%d\n\n" : "; Configuration Time : %d:%d:%d\n",
@@ -141,7 +152,7 @@ void write_asm_header(OutputFile& f, bool blank_after_time) {
 void write_c_header(OutputFile& f) {
     const Timestamp& t = config_timestamp;
     if (options.banner_enabled) out(f, "/*QX%s Configuration %s%s Output */\n/**/\n", product_number, release, release_suffix);
-    out(f, "/*Source Configuration File Name : %s */\n", current_file_name.c_str());
+    out(f, "/*Source Configuration File Name : %s */\n", c_comment_text(current_file_name).c_str());
     if (options.banner_enabled) {
         out(f, "/*Configuration Date : %d %d/%d */\n", t.year + 1900, t.month + 1, t.day);
         out(f, "/*Configuration Time : %d:%d:%d */\n", t.hour, t.minute, t.second);

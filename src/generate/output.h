@@ -14,8 +14,12 @@ namespace ruz {
 [[gnu::format(printf, 2, 3)]] void out(OutputFile& f, const char* fmt, ...);
 
 // Header block, assembler comment form. `blank_after_time` selects the
-// variant whose time line ends with an empty line (sys_ram.inc, vector.tpl).
-void write_asm_header(OutputFile& f, bool blank_after_time);
+// variant whose time line ends with an empty line (sys_ram.inc, vector.tpl);
+// `in_c_comment` for the block that kernel_id.h writes inside a C comment.
+void write_asm_header(OutputFile& f, bool blank_after_time, bool in_c_comment = false);
+// A text written inside a C comment: a "\\" between "*" and "/" in either
+// order, so that it neither ends the comment nor opens one within it.
+std::string c_comment_text(const std::string& text);
 // Header block, C comment form (kernel_sysint.h).
 void write_c_header(OutputFile& f);
 

@@ -26,14 +26,13 @@ void write_sizes(OutputFile& f) {
                D = capacity(Kind::dataqueue), V = capacity(Kind::vdataqueue), M = capacity(Kind::mailbox),
                P = capacity(Kind::memorypool), L = capacity(Kind::variable_memorypool),
                C = capacity(Kind::cyclic_hand), A = capacity(Kind::alarm_hand);
-    const bool flags_defined = model.kind(Kind::flag).count != 0;
 
     const Word sys_sz = 4;
     const Word systime_sz = timer ? 6 : 0;
     const Word tskq_sz = sys[sysf::priority] + F + S + 2 * D + M + P + 2 * V;
     const Word timq_sz = timer ? 10 : 0;
     const Word tcb_sz = (sys[sysf::timeout] == 1 ? 20 : 18) * T;
-    const Word fcb_sz = flags_defined ? 3 * F + 2 * bitmap_bytes(F) : 0;
+    const Word fcb_sz = 3 * F + 2 * bitmap_bytes(F);
     const Word scb_sz = 2 * S + bitmap_bytes(S);
     const Word mpf_sz = 6 * P + bitmap_bytes(P);
     const Word mpl_sz = 52 * L;
@@ -60,10 +59,7 @@ void write_sizes(OutputFile& f) {
     out(f, "__QX_TSKQSZ\t.EQU\t%ld\t; Task Queue Management Area\n", s32(tskq_sz));
     out(f, "__QX_TIMQSZ\t.EQU\t%ld\t; Timer Queue Management Area\n", s32(timq_sz));
     out(f, "__QX_TCBSZ\t.EQU\t%ld\t; Task Management Area\n", s32(tcb_sz));
-    if (flags_defined)
-        out(f, "__QX_FCBSZ\t.EQU\t%ld\t; Event Flag Management Area\n", s32(fcb_sz));
-    else
-        out(f, "__QX_FCBSZ\t.EQU\t0\t; Event Flag Management Area\n");
+    out(f, "__QX_FCBSZ\t.EQU\t%ld\t; Event Flag Management Area\n", s32(fcb_sz));
     out(f, "__QX_SCBSZ\t.EQU\t%ld\t; Semaphore Management Area\n", s32(scb_sz));
     out(f, "__QX_MPFSZ\t.EQU\t%ld\t; Fixed-size Memorypool Management Area without memorypool area\n", s32(mpf_sz));
     out(f, "__QX_MPLSZ\t.EQU\t%ld\t; Variable-size Memorypool Management Area\n", s32(mpl_sz));

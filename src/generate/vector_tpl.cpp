@@ -68,6 +68,7 @@ void write_fixed_declarations(OutputFile& f) {
 void write_kernel_declarations(OutputFile& f) {
     out(f, "\t\t.GLB\t__SYSCALL0\n");
     out(f, "\t\t.GLB\t__SYSCALL1\n");
+    out(f, "\t\t.GLB\t__SYSCALL92\n");
     out(f, "\t\t.GLB\t%s\n", dummy_handler);
     out(f, "\t\t.GLB\t%s\n", timer_handler);
     out(f, "\t\t.GLB\t%s\n", initial_handler);

@@ -1,9 +1,13 @@
 #include "model/checks.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "driver/diag.h"
+#include "driver/files.h"
+#include "generate/output.h"
+#include "generate/sys_rom.h"
 #include "model/defaults.h"
 #include "model/kinds.h"
 #include "model/target.h"
@@ -146,16 +150,149 @@ void check_vector_switches() {
     }
 }
 
-// Two service calls that are moved may not be moved to one software interrupt.
+// Every service call's vector, given or the kernel's, is its own: no other
+// call's, no vector with a handler of its own or marked os_int (the kernel
+// would take the call for an interrupt it manages), not the system timer's.
 void check_service_call_vectors() {
-    const FixedBlock& chg = model.chgvec;
-    if (chg.given == 0) return;
-    constexpr int calls = static_cast<int>(std::size(target::service_calls));
-    for (int i = 0; i < calls; ++i) {
-        for (int j = i + 1; j < calls; ++j) {
-            Word v = chg.values[i];
-            if (v == chg.values[j] && !target::keeps_kernel_vector(v))
-                emit_error(147, 0, 0, "chg_service_call_vector", v);
+    const auto& calls = target::service_calls;
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        const Word v = target::service_vector(calls[i]);
+        const auto line_of = [](const target::ServiceCall& call) {
+            return model.chgvec.lines[static_cast<std::size_t>(call.field)];
+        };
+        const Word line = line_of(calls[i]);
+        std::size_t other = i;
+        for (std::size_t j = 0; j < i && other == i; ++j)
+            if (target::service_vector(calls[j]) == v) other = j;
+        const VectorDef& entry = model.vectors[v];
+        if (other != i)
+            emit_error(147, 0, std::max(line, line_of(calls[other])), "chg_service_call_vector", v);
+        else if (text_is(entry.entry_address, target::timer_handler))
+            emit_error(167, 0, line, v);
+        else if (!text_is(entry.entry_address, target::dummy_handler) || entry.os_int == yes)
+            emit_error(147, 0, entry.lines[vecf::entry_address], "interrupt_vector", v);
+    }
+}
+
+// The reload count written for the system timer (stmr_cnt, the count minus
+// one) fills the timer's 16-bit register; a clock of 0 Hz gives no count.
+void check_timer_count() {
+    const FixedBlock& clk = model.clock;
+    const Word timer = clk.values[clkf::timer];
+    if (timer == target::timer_notimer || timer == target::timer_other) return;
+    const Word line = clk.lines[clkf::mpu_clock];
+    const Word hz = clk.values[clkf::mpu_clock];
+    if (hz == 0) {
+        emit_error(139, 0, line, "clock.mpu_clock", hz);
+        return;
+    }
+    const ReloadCount r = reload_count(model.system.values[sysf::tic_nume], hz);
+    const long written = static_cast<long>(r.count) - 1;
+    if (written < 0 || written > 65535) emit_error(175, 0, line, "system timer count", written);
+}
+
+// ---- names ----
+
+// Letters, digits, "_" and "$": the characters of a symbol.
+bool symbol_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+
+// Every identifier of a template outside its comments: a word of symbol
+// characters that starts with no digit (a number) and follows no "."
+// (a directive or an operand size).
+void collect_identifiers(const std::string& text, bool c_comments, std::set<std::string, std::less<>>& into) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c_comments && text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string::npos ? text.size() : end + 2;
+        } else if ((c_comments && text.compare(i, 2, "//") == 0) || (!c_comments && c == ';')) {
+            const std::size_t end = text.find('\n', i);
+            i = end == std::string::npos ? text.size() : end;
+        } else if (symbol_character(c)) {
+            const std::size_t start = i;
+            while (i < text.size() && symbol_character(text[i])) ++i;
+            const bool number = c >= '0' && c <= '9';
+            const bool after_dot = start > 0 && text[start - 1] == '.';
+            if (!number && !after_dot) into.insert(text.substr(start, i - start));
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool is_c_header(std::string_view file) { return file.ends_with(".h"); }
+
+// An entry address as the assembler and the C compiler see it: "f()" is the
+// symbol _f of the C function f; any other symbol is itself and, without one
+// leading "_", the C name.
+struct EntryNames {
+    std::string symbol, c_name;
+};
+EntryNames entry_names(const std::string& entry) {
+    EntryNames e{entry, entry};
+    decorate_in_place(e.symbol);
+    e.c_name = e.symbol.starts_with("_") ? e.symbol.substr(1) : e.symbol;
+    return e;
+}
+
+struct Entry {
+    const char* text;
+    Word line;
+};
+
+// The entry addresses of the configuration that the generated files declare.
+std::vector<Entry> configured_entries() {
+    std::vector<Entry> entries;
+    for (Kind k : {Kind::task, Kind::cyclic_hand, Kind::alarm_hand}) {
+        const auto f = static_cast<std::size_t>(kind_info(k).entry_field);
+        for (const ObjectDef* o : model.kind(k).list)
+            if (const char* text = text_or_null(o->fields[f])) entries.push_back({text, o->lines[f]});
+    }
+    for (Word n = 0; n < model.vectors.size(); ++n) {
+        const VectorDef& v = model.vectors[n];
+        const char* text = text_or_null(v.entry_address);
+        if (text == nullptr || !target::vector_exists(n)) continue;
+        if (text_is(v.entry_address, target::dummy_handler) || text_is(v.entry_address, target::timer_handler) ||
+            text_is(v.entry_address, target::initial_handler))
+            continue;
+        entries.push_back({text, v.lines[vecf::entry_address]});
+    }
+    return entries;
+}
+
+// Object names are symbols of their own: not given twice, not a symbol of
+// the generated files, of the library's templates, an entry's or a register.
+// Entry addresses name no template symbol and no register.
+void check_names() {
+    std::set<std::string, std::less<>> taken;
+    for (const char* file : target::symbol_templates) {
+        std::string text;
+        bool passed_over = false;
+        if (find_template(file, target::library_variable, text, passed_over))
+            collect_identifiers(text, is_c_header(file), taken);
+    }
+    const std::set<std::string, std::less<>> library = taken;
+    for (const Entry& e : configured_entries()) {
+        const EntryNames names = entry_names(e.text);
+        if (library.count(names.symbol) != 0 || library.count(names.c_name) != 0 ||
+            target::is_register_name(names.symbol) || target::is_generated_symbol(names.symbol))
+            emit_error(146, 0, e.line, e.text);
+        taken.insert(names.symbol);
+        taken.insert(names.c_name);
+    }
+    std::set<std::string, std::less<>> given;
+    for (int i = 0; i < numbered_kind_count; ++i) {
+        const Kind k = static_cast<Kind>(first_numbered + i);
+        const auto f = static_cast<std::size_t>(kind_info(k).name_field);
+        for (const ObjectDef* o : model.kind(k).list) {
+            const char* name = text_or_null(o->fields[f]);
+            if (name == nullptr) continue;
+            if (!given.insert(name).second || taken.count(name) != 0 || target::has_reserved_form(name) ||
+                target::is_generated_symbol(name) || target::is_register_name(name))
+                emit_error(146, 0, o->lines[f], name);
         }
     }
 }
@@ -189,8 +326,10 @@ void check_model() {
     reserve_timer_vector(model.clock.values[clkf::timer]);
     for (Kind k : after_timer) check_kind(k);
 
+    check_names();
     check_vector_switches();
     check_service_call_vectors();
+    check_timer_count();
     check_interrupt_level();
 
     end_run_if_errors();

@@ -18,6 +18,32 @@ const Timer& timer_of(Word code) {
     return none;
 }
 
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i])) return false;
+    return true;
+}
+
+bool is_register_name(std::string_view text) {
+    for (const Register& r : registers)
+        if (same_ignoring_case(text, r.name)) return true;
+    for (const char* r : other_registers)
+        if (same_ignoring_case(text, r)) return true;
+    return false;
+}
+
+bool has_reserved_form(std::string_view text) {
+    return text.starts_with("__") || (text.size() >= 2 && text[0] == '_' && text[1] >= 'A' && text[1] <= 'Z');
+}
+
+bool is_generated_symbol(std::string_view text) {
+    for (const char* s : generated_symbols)
+        if (text == s) return true;
+    return false;
+}
+
 Word timer_start_register(Word code) { return code < 256 ? 0x340 : 0x300; }
 Word timer_start_bit(Word code) { return code < 256 ? code - 1 : code / 8 - 1; }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "model/model.h"
 
@@ -31,6 +32,16 @@ inline constexpr Word task_frame_bytes = 6;
 
 // Bytes that saving the registers of a task.context bit set takes.
 Word context_save_size(Word context);
+
+// Every register name the assembler knows, which no symbol may spell in
+// any case: the context registers above and the others of the chip.
+inline constexpr const char* other_registers[] = {
+    "R0H", "R0L", "R1H", "R1L", "R2R0", "R3R1", "A1A0", "SP", "ISP", "USP", "PC", "INTB", "INTBL", "INTBH", "FLG",
+    "SVF", "SVP", "VCT",
+};
+bool is_register_name(std::string_view text);
+// Register names and switch letters are read in any case.
+bool same_ignoring_case(std::string_view a, std::string_view b);
 
 // ---- pragma switches ----
 
@@ -136,5 +147,22 @@ inline constexpr Word task_pause_vector = 250;
 inline constexpr const char* dummy_handler = "__SYS_DMY_INH";    // any vector nothing else takes
 inline constexpr const char* timer_handler = "__SYS_STMR_INH";   // the system timer's vector
 inline constexpr const char* initial_handler = "__SYS_INITIAL";  // the reset vector
+
+// ---- symbols of the generated files ----
+
+// The library's templates that the generated files take in whole; every
+// identifier in them is taken.
+inline constexpr const char* symbol_templates[] = {"qx950.inc", "sys_ram.inc", "kernel_sysint.h"};
+// Symbols of the generated files outside the kernel's reserved forms (a
+// leading "__", or "_" and a capital letter, as in C): their constants, the
+// system timer's registers and the switch a conditional block of sys_rom.inc tests.
+inline constexpr const char* generated_symbols[] = {
+    "qx_version", "MEM_MAXSIZE", "TIC_NUME", "TIC_DENO", "CYCLIC_HANDLER", "ALARM_HANDLER", "USE_SYSTEM_TIME",
+    "USE_TIMER", "stmr_mod_reg", "stmr_ctr_reg", "stmr_int_reg", "stmr_start", "stmr_bit", "stmr_int_IPL",
+    "stmr_mod_val", "stmr_cnt", "test",
+};
+bool is_generated_symbol(std::string_view text);
+// A leading "__", or "_" and a capital letter: the kernel's and the generated files' symbols.
+bool has_reserved_form(std::string_view text);
 
 }  // namespace ruz::target

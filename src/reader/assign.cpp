@@ -42,14 +42,7 @@ Target target_of(Kind kind, int field) {
     return {&b.values[field], &b.lines[field], &b.given};
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-        if (up(a[i]) != up(b[i])) return false;
-    }
-    return true;
-}
+using target::same_ignoring_case;
 
 // Names of `width` letters each, one separator character between two
 // names; each name found in `rows` sets its row's bit. Blanks and tabs do not count.
@@ -72,6 +65,31 @@ std::optional<Word> name_set(std::string_view text, std::size_t width, std::span
     return set;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Letters, digits and "_" only, not starting with a digit.
+bool identifier_characters(std::string_view text) {
+    if (text.empty() || is_digit(text[0])) return false;
+    for (char c : text)
+        if (!(is_digit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    return true;
+}
+
+// The keywords of C99, which no identifier may spell.
+bool is_c_keyword(std::string_view text) {
+    static constexpr std::string_view keywords[] = {
+        "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+        "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
+        "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void",
+        "volatile", "while", "_Bool", "_Complex", "_Imaginary",
+    };
+    for (std::string_view k : keywords)
+        if (text == k) return true;
+    return false;
+}
+
+bool is_c_identifier(std::string_view text) { return identifier_characters(text) && !is_c_keyword(text); }
+
 // The value as the keyword checks print it: the text, or a number in signed decimal.
 std::string value_text(FieldValue v) {
     if (v.is_text) {
@@ -82,6 +100,14 @@ std::string value_text(FieldValue v) {
 }
 
 }  // namespace
+
+bool is_object_name(std::string_view text) { return is_c_identifier(text); }
+
+bool is_entry_address(std::string_view text) {
+    if (text.size() > 2 && text.substr(text.size() - 2) == "()") return is_c_identifier(text.substr(0, text.size() - 2));
+    if (!text.empty() && text[0] == '$') text.remove_prefix(1);
+    return !text.empty() && identifier_characters(text) && !is_c_keyword(text);
+}
 
 std::optional<Word> register_set(std::string_view text) {
     return name_set(text, 2, std::span<const target::Register>(target::registers));
@@ -120,6 +146,16 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
                 auto set = desc.check == Check::regset ? register_set(text) : switch_letters(text);
                 if (set) {
                     *dest = *set;
+                    return;
+                }
+            }
+            break;
+        case Check::name:
+        case Check::entry:
+            if (value.is_text) {
+                const std::string text = value_text(value);
+                if (desc.check == Check::name ? is_object_name(text) : is_entry_address(text)) {
+                    *dest = value.word;
                     return;
                 }
             }

@@ -28,4 +28,11 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value);
 std::optional<Word> register_set(std::string_view text);
 std::optional<Word> switch_letters(std::string_view text);
 
+// The forms the generated files can take: an object's name is a C identifier
+// (letters, digits and "_", not starting with a digit, no keyword of C); an
+// entry address is such an identifier followed by "()", or an assembler
+// symbol (letters, digits and "_", or "$" in front, not starting with a digit).
+bool is_object_name(std::string_view text);
+bool is_entry_address(std::string_view text);
+
 }  // namespace ruz

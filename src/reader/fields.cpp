@@ -66,6 +66,16 @@ constexpr FieldDesc names(const char* name, Check check, bool dreq) {
     d.default_required = dreq;
     return d;
 }
+// An object's name or an entry address: a symbol in one of its forms,
+// anything else is error 140.
+constexpr FieldDesc symbol(const char* name, Check check, int ureq) {
+    FieldDesc d = any(name, false, ureq);
+    d.check = check;
+    d.error_number = 140;
+    return d;
+}
+constexpr FieldDesc object_name(const char* name) { return symbol(name, Check::name, 2); }
+constexpr FieldDesc entry(const char* name, int ureq) { return symbol(name, Check::entry, ureq); }
 constexpr FieldDesc none(const char* name) { return FieldDesc{name}; }
 
 }  // namespace
@@ -120,7 +130,7 @@ const FieldDesc clock_fields[] = {
 };
 
 const FieldDesc task_fields[] = {
-    any("task.entry_address", false, 2),
+    entry("task.entry_address", 2),
     range("task.stack_size", 12, 16777215, true, 1),
     range("task.priority", 1, 255, true, 1),
     names("task.context", Check::regset, true),
@@ -129,13 +139,13 @@ const FieldDesc task_fields[] = {
     none("task"),
     none("task"),
     any("task.stack_section", true, 0),
-    any("task.name", false, 2),
+    object_name("task.name"),
     any("task.exinf", true, 1),
     none("task"),
 };
 
 const FieldDesc flag_fields[] = {
-    any("flag.name", false, 2),
+    object_name("flag.name"),
     keys("flag.wait_queue", tqueue, {}, true, 1),
     keys("flag.wait_multi", wmul, wmul_codes, true, 1),
     keys("flag.clear_attribute", yes_no, yes_no_codes, true, 1),
@@ -143,21 +153,21 @@ const FieldDesc flag_fields[] = {
 };
 
 const FieldDesc semaphore_fields[] = {
-    any("semaphore.name", false, 2),
+    object_name("semaphore.name"),
     range("semaphore.initial_count", 0, 65535, true, 1),
     range("semaphore.max_count", 1, 65535, true, 1),
     keys("semaphore.wait_queue", tqueue, {}, true, 1),
 };
 
 const FieldDesc mailbox_fields[] = {
-    any("mailbox.name", false, 2),
+    object_name("mailbox.name"),
     keys("mailbox.wait_queue", tqueue, {}, true, 1),
     keys("mailbox.message_queue", mqueue, {}, true, 1),
     range("mailbox.max_pri", 1, 255, true, 0),
 };
 
 const FieldDesc memorypool_fields[] = {
-    any("memorypool.name", false, 2),
+    object_name("memorypool.name"),
     range("memorypool.num_block", 1, 65535, true, 1),
     range("memorypool.siz_block", 4, 65535, true, 1),
     any("memorypool.section", true, 0),
@@ -169,41 +179,41 @@ const FieldDesc variable_memorypool_fields[] = {
     range("variable_memorypool.max_memsize", 1, 65520, false, 1),
     range("variable_memorypool.heap_size", 16, 16777215, false, 1),
     any("variable_memorypool.mpl_section", true, 0),
-    any("variable_memorypool.name", false, 2),
+    object_name("variable_memorypool.name"),
 };
 
 const FieldDesc cyclic_hand_fields[] = {
     range("cyclic_hand.interval_counter", 1, 2147483647, true, 1),
     keys("cyclic_hand.start", on_off, on_off_codes, true, 1),
-    any("cyclic_hand.entry_address", false, 2),
-    any("cyclic_hand.name", false, 2),
+    entry("cyclic_hand.entry_address", 2),
+    object_name("cyclic_hand.name"),
     keys("cyclic_hand.phsatr", on_off, on_off_codes, true, 1),
     range("cyclic_hand.phs_counter", 0, 2147483647, true, 1),
     any("cyclic_hand.exinf", true, 1),
 };
 
 const FieldDesc alarm_hand_fields[] = {
-    any("alarm_hand.name", false, 2),
-    any("alarm_hand.entry_address", false, 2),
+    object_name("alarm_hand.name"),
+    entry("alarm_hand.entry_address", 2),
     any("alarm_hand.exinf", true, 1),
 };
 
 const FieldDesc dataqueue_fields[] = {
-    any("dataqueue.name", false, 2),
+    object_name("dataqueue.name"),
     range("dataqueue.buffer_size", 0, 8191, true, 1),
     any("dataqueue.dtq_area", false, 0),
     keys("dataqueue.wait_queue", tqueue, {}, true, 1),
 };
 
 const FieldDesc vdataqueue_fields[] = {
-    any("vdataqueue.name", false, 2),
+    object_name("vdataqueue.name"),
     range("vdataqueue.buffer_size", 0, 16383, true, 1),
     any("vdataqueue.dtq_area", false, 0),
     keys("vdataqueue.wait_queue", tqueue, {}, true, 1),
 };
 
 const FieldDesc interrupt_vector_fields[] = {
-    any("interrupt_vector.entry_address", false, 0),
+    entry("interrupt_vector.entry_address", 0),
     keys("interrupt_vector.os_int", yes_no, yes_no_codes, false, 0),
     names("interrupt_vector.pragma_switch", Check::switches, false),
 };

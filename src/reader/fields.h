@@ -15,6 +15,8 @@ enum class Check {
     range,     // unsigned range lo..hi
     regset,    // task.context register names
     switches,  // interrupt_vector.pragma_switch letters
+    name,      // an object's name: a C identifier
+    entry,     // an entry address: a C identifier with "()", or an assembler symbol
 };
 
 struct FieldDesc {

@@ -34,7 +34,11 @@ bool is_octal(char c) { return c >= '0' && c <= '7'; }
 }  // namespace
 
 NumberValue number_value(std::string_view text) {
-    if (text.size() >= 4 && ends_with(text, "MHz")) return {NumberKind::frequency, scaled_real(text, 1000000.0)};
+    if (text.size() >= 4 && ends_with(text, "MHz")) {
+        // A clock is a count of Hz in 32 bits; more is no clock the files can hold.
+        const bool fits = std::trunc(std::strtod(std::string(text).c_str(), nullptr) * 1000000.0) < 4294967296.0;
+        return {NumberKind::frequency, scaled_real(text, 1000000.0), !fits};
+    }
     if (text.size() >= 3 && ends_with(text, "ms"))
         return {NumberKind::milliseconds, scaled_real(text.substr(0, text.size() - 2), 1000.0)};
 

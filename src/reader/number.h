@@ -12,7 +12,7 @@ enum class NumberKind { number, frequency, milliseconds };
 struct NumberValue {
     NumberKind kind = NumberKind::number;
     Word value = 0;
-    bool malformed = false;  // characters left over: error 140 for the caller
+    bool malformed = false;  // characters left over, or a frequency beyond 32 bits: error 140 for the caller
 };
 
 NumberValue number_value(std::string_view text);

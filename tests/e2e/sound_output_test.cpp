@@ -105,9 +105,10 @@ TEST_F(SoundOutput, TemplateOnlyInTheCurrentDirectoryIsError133) {
     }
 }
 
-// An entry written with two pairs of brackets is decorated once, and every
-// file names the same symbol: _f() in the assembler files, f() in C.
-TEST_F(SoundOutput, EntryWithTwoBracketPairsHasOneNameInEveryFile) {
+// An entry written with two pairs of brackets names no symbol the
+// assembler or the C compiler takes (_f() and void f()( VP_INT );): each is
+// refused at its line, and nothing is written.
+TEST_F(SoundOutput, EntryWithTwoBracketPairsIsRefused) {
     const std::string config = system_block(false) +
                                "task[] { entry_address = f()(); name = ID_f; stack_size = 100H; priority = 1; exinf = 0; };\n"
                                "cyclic_hand[] { name = ID_c; entry_address = c()(); interval_counter = 20; exinf = 1; };\n"
@@ -115,24 +116,14 @@ TEST_F(SoundOutput, EntryWithTwoBracketPairsHasOneNameInEveryFile) {
                                "interrupt_vector[17] { entry_address = v()(); os_int = YES; };\n"
                                "interrupt_vector[252] { entry_address = w()(); os_int = NO; };\n";
     RunResult r = run(work, config, lib.string());
-    ASSERT_EQ(r.status, 0) << r.output;
-    const std::string rom = read_file(work / "sys_rom.inc");
-    const std::string vec = read_file(work / "vector.tpl");
-    const std::string id = read_file(work / "kernel_id.h");
-    for (const char* sym : {"_f()", "_c()", "_a()"}) {
-        EXPECT_NE(rom.find(std::string("\t\t.GLB\t\t") + sym + "\n"), std::string::npos) << sym;
-        EXPECT_NE(rom.find(std::string("\t\t.LWORD\t\t") + sym + "\n"), std::string::npos) << sym;
-    }
-    EXPECT_NE(vec.find("\t\t.GLB\t_v()\n"), std::string::npos);
-    EXPECT_NE(vec.find("\t\t.LWORD\t_v()\t;vector17\n"), std::string::npos);
-    EXPECT_NE(vec.find("\t\t.GLB\t_w()\n"), std::string::npos);
-    EXPECT_NE(vec.find("\t\t.LWORD\t_w()\t;vector252\n"), std::string::npos);
-    for (const char* lines : {"#pragma TASK /V4\tf()\nvoid f()( VP_INT );\n",
-                              "#pragma CYCHANDLER /V4\tc()\nvoid c()( VP_INT );\n",
-                              "#pragma ALMHANDLER /V4\ta()\nvoid a()( VP_INT );\n",
-                              "#pragma INTHANDLER /V4\tv()\nvoid v()( void );\n", "#pragma INTERRUPT\tw()\n"})
-        EXPECT_NE(id.find(lines), std::string::npos) << lines;
-    EXPECT_EQ(id.find("__"), std::string::npos);
+    EXPECT_EQ(r.status, 140);
+    EXPECT_EQ(r.output,
+              "ruz950 Error : illegal task.entry_address --> <f()()> near line 2 (u.cfg)\n"
+              "ruz950 Error : illegal cyclic_hand.entry_address --> <c()()> near line 3 (u.cfg)\n"
+              "ruz950 Error : illegal alarm_hand.entry_address --> <a()()> near line 4 (u.cfg)\n"
+              "ruz950 Error : illegal interrupt_vector.entry_address --> <v()()> near line 5 (u.cfg)\n"
+              "ruz950 Error : illegal interrupt_vector.entry_address --> <w()()> near line 6 (u.cfg)\n");
+    for (const std::string& name : generated_files) EXPECT_FALSE(fs::exists(work / name)) << name;
 }
 
 }  // namespace

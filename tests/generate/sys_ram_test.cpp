@@ -124,9 +124,10 @@ TEST_F(SysRam, SizeVariants) {
     const Case cases[] = {
         {"no system timer", [] { model.system_timer_in_use = false; model.clock.values[clkf::timer] = target::timer_notimer; },
          {{"__QX_SYSTIMESZ", "0"}, {"__QX_TIMQSZ", "0"}, {"__QX_TOTALRAM", "163"}}},
+        // Flags created at run time need their control blocks: 3 * 4 + 2 * 1.
         {"no flag defined, max_flag 4",
          [] { model.kind(Kind::flag).list.clear(); model.kind(Kind::flag).count = 0; },
-         {{"__QX_FCBSZ", "0"}, {"__QX_TSKQSZ", "17"}, {"__QX_TOTALRAM", "165"}}},
+         {{"__QX_FCBSZ", "14"}, {"__QX_TSKQSZ", "17"}, {"__QX_TOTALRAM", "179"}}},
         {"one common stack among nine owners", [] { model.num_stk = 9; model.com_stk = 1; },
          {{"__QX_OTHERSZ", "15"}, {"__QX_TOTALRAM", "181"}}},
         {"common stack and task pause",
@@ -162,10 +163,11 @@ TEST_F(SysRam, SizeVariants) {
     }
 }
 
-TEST_F(SysRam, NoFlagWritesTheLiteralZeroLine) {
+TEST_F(SysRam, NoFlagCapacityWritesAZeroLine) {
     worked_example();
     model.kind(Kind::flag).list.clear();
     model.kind(Kind::flag).count = 0;
+    model.maxdefine.values[maxf::max_flag] = 0;
     test::write_file(lib / "sys_ram.inc", "");
     run_end_status(write_sys_ram);
     EXPECT_NE(output("sys_ram.inc").find("\n__QX_FCBSZ\t.EQU\t0\t; Event Flag Management Area\n"), std::string::npos);

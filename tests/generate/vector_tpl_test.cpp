@@ -19,6 +19,7 @@ constexpr const char* section_line = "\t\t.SECTION\tINTERRUPT_VECTOR\n;\n";
 constexpr const char* kernel_decls =
     "\t\t.GLB\t__SYSCALL0\n"
     "\t\t.GLB\t__SYSCALL1\n"
+    "\t\t.GLB\t__SYSCALL92\n"
     "\t\t.GLB\t__SYS_DMY_INH\n"
     "\t\t.GLB\t__SYS_STMR_INH\n"
     "\t\t.GLB\t__SYS_INITIAL\n"
@@ -127,6 +128,8 @@ TEST_F(VectorTest, MovedServiceCallGivesItsDefaultVectorTheConfiguredEntry) {
     EXPECT_EQ(variable_part(), variable_table(at));
 }
 
+// The checks refuse two calls on one vector (error 147); the generator alone
+// still gives the vector to the higher row.
 TEST_F(VectorTest, HigherRowWinsASharedVector) {
     model.chgvec.values[chgf::call_vector_58] = 10;
     model.chgvec.values[chgf::call_vector_62] = 10;

@@ -141,7 +141,7 @@ TEST_F(Checks, CommonStackUnknownOrOwn) {
     add_task(2, "sub", {{taskf::common_stack, new_text("nowhere")}, {taskf::stack_size, 0}});
     // Task 3 names its own entry; task 4 shares it too but comes later.
     add_task(3, "self", {{taskf::common_stack, new_text("self")}, {taskf::stack_size, 0}});
-    add_task(4, "self");
+    add_task(4, "self", {{taskf::name, new_text("ID_self4")}});
     EXPECT_EQ(run_checks(), 141);
     EXPECT_EQ(messages(), "ruz950 Error : unknown common stack --> <nowhere>" + pos +
                               "ruz950 Error : unknown common stack --> <self>" + pos);
@@ -280,7 +280,8 @@ TEST_F(Checks, SwitchesAgainstOsInt) {
               "ruz950 Error : interrupt_vector[line 35]:Can't specify B or F switch when os_int=YES.\n");
 }
 
-TEST_F(Checks, ServiceCallVectorsSharedPairwise) {
+// Each call on a vector that a call of a higher row takes is an error of its own.
+TEST_F(Checks, ServiceCallVectorsSharedOncePerCall) {
     add_task(1, "main");
     auto& v = model.chgvec.values;
     v[chgf::call_vector_55] = 40;
@@ -292,15 +293,18 @@ TEST_F(Checks, ServiceCallVectorsSharedPairwise) {
     EXPECT_EQ(run_checks(), 147);
     const std::string d40 = "ruz950 Error : double definition chg_service_call_vector[40]" + pos;
     const std::string d41 = "ruz950 Error : double definition chg_service_call_vector[41]" + pos;
-    EXPECT_EQ(messages(), d40 + d40 + d40 + d41);
+    // Rows 63 (41), 62 (41), 55 (40), 58 (40), 61 (40): 62, 58 and 61 find their vector taken.
+    EXPECT_EQ(messages(), d41 + d40 + d40);
 }
 
-TEST_F(Checks, ServiceCallVectorsNotComparedWithoutAUserBlock) {
+// The vectors the files use are compared, whichever file moved them and
+// also where a call stays: default.cfg may move calls as well.
+TEST_F(Checks, ServiceCallVectorsComparedWithoutAUserBlock) {
     add_task(1, "main");
     model.chgvec.values[0] = 40;
     model.chgvec.values[1] = 40;
-    EXPECT_EQ(run_checks(), -1);
-    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(run_checks(), 147);
+    EXPECT_EQ(messages(), "ruz950 Error : double definition chg_service_call_vector[40]" + pos);
 }
 
 TEST_F(Checks, SystemIpl7NeedsKernelManagedVectors) {

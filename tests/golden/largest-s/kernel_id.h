@@ -4207,24 +4207,10 @@ void inth52( void );
 void inth53( void );
 #pragma INTHANDLER /V4	/E	inth54
 void inth54( void );
-#pragma INTHANDLER /V4	/E	inth55
-void inth55( void );
 #pragma INTHANDLER /V4	/E	inth56
 void inth56( void );
 #pragma INTHANDLER /V4	/E	inth57
 void inth57( void );
-#pragma INTHANDLER /V4	/E	inth58
-void inth58( void );
-#pragma INTHANDLER /V4	/E	inth59
-void inth59( void );
-#pragma INTHANDLER /V4	/E	inth60
-void inth60( void );
-#pragma INTHANDLER /V4	/E	inth61
-void inth61( void );
-#pragma INTHANDLER /V4	/E	inth62
-void inth62( void );
-#pragma INTHANDLER /V4	/E	inth63
-void inth63( void );
 #pragma INTHANDLER /V4	/E	inth247
 void inth247( void );
 #pragma INTHANDLER /V4	/E	inth248

@@ -170,33 +170,12 @@ __INTOS_53	.EQU	1
 	.GLB	__INTOS_54	;inth54()
 __INTOS_54	.EQU	1
 		.GLB	_inth54
-	.GLB	__INTOS_55	;inth55()
-__INTOS_55	.EQU	1
-		.GLB	_inth55
 	.GLB	__INTOS_56	;inth56()
 __INTOS_56	.EQU	1
 		.GLB	_inth56
 	.GLB	__INTOS_57	;inth57()
 __INTOS_57	.EQU	1
 		.GLB	_inth57
-	.GLB	__INTOS_58	;inth58()
-__INTOS_58	.EQU	1
-		.GLB	_inth58
-	.GLB	__INTOS_59	;inth59()
-__INTOS_59	.EQU	1
-		.GLB	_inth59
-	.GLB	__INTOS_60	;inth60()
-__INTOS_60	.EQU	1
-		.GLB	_inth60
-	.GLB	__INTOS_61	;inth61()
-__INTOS_61	.EQU	1
-		.GLB	_inth61
-	.GLB	__INTOS_62	;inth62()
-__INTOS_62	.EQU	1
-		.GLB	_inth62
-	.GLB	__INTOS_63	;inth63()
-__INTOS_63	.EQU	1
-		.GLB	_inth63
 	.GLB	__INTOS_247
 __INTOS_247	.EQU	1
 		.GLB	_inth247
@@ -225,6 +204,7 @@ __INTOS_254	.EQU	1
 __INTOS_255	.EQU	1
 		.GLB	__SYSCALL0
 		.GLB	__SYSCALL1
+		.GLB	__SYSCALL92
 		.GLB	__SYS_DMY_INH
 		.GLB	__SYS_STMR_INH
 		.GLB	__SYS_INITIAL
