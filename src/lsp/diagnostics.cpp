@@ -145,11 +145,11 @@ Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& in
     d.message = m.text;
     if (m.in_document && m.line != 0) {
         const int line = static_cast<int>(m.line) - 1;
-        // The token the scanner read last, or for a ";" or "}" the word or
-        // number before it: the value that a statement's action refused.
+        // The token the scanner read last, or for a ";" the word or number
+        // before it: the value that the statement's action refused.
         TokenSpan span = m.token;
         if (!span.word && span.end > span.begin && span.begin < text.size() &&
-            (text[span.begin] == ';' || text[span.begin] == '}'))
+            text[span.begin] == ';')
             span = m.word;
         if (span.end > span.begin && span.end <= text.size() && index.position(span.begin).line == line) {
             d.start = index.position(span.begin);
