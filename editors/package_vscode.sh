@@ -18,4 +18,8 @@ fi
 rm -rf "$scratch/extension"
 cp -r "$here/vscode" "$scratch/extension"
 cd "$scratch/extension"
+# The language client the extension starts the server with, as the lock file
+# gives it; the .vsix carries it.
+npm ci --omit=dev --no-audit --no-fund --silent >"$scratch/npm-ci.log" 2>&1 \
+  || { echo "the extension's dependencies could not be installed:"; cat "$scratch/npm-ci.log"; exit 77; }
 "$scratch/node_modules/.bin/vsce" package --allow-missing-repository --skip-license --out "$out" </dev/null

@@ -9,7 +9,9 @@ if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/
     echo "installing clang and its runtime" >&2
     apt-get install -y clang libclang-rt-dev >/dev/null
 fi
-flags="-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fsanitize-coverage-ignorelist=$root/fuzz/uninstrumented.txt -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
+json=""
+[ -f /usr/include/nlohmann/json.hpp ] && json="-DRUZ950_HAVE_JSON=1"
+flags="$json -std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fsanitize-coverage-ignorelist=$root/fuzz/uninstrumented.txt -fno-sanitize-recover=undefined -Isrc -DRUZ950_SOURCE_DIR=\"$root\""
 # Objects of other flags, another coverage list or another version of this
 # script are built again.
 stamp="$flags $(cksum < fuzz/uninstrumented.txt) $(cksum < fuzz/build.sh)"
@@ -48,6 +50,8 @@ for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/
 done
 for target in fuzz/fuzz_*.cpp; do
     name=$(basename "$target" .cpp)
+    # The language server's target needs the JSON library.
+    if [ -z "$json" ] && [ "$name" = fuzz_lsp ]; then continue; fi
     clang++ $flags -Itests/support -fsanitize=fuzzer "$target" $objs $support -o "$out/$name"
 done
 echo "built: $(ls $out | grep fuzz_ | tr '\n' ' ')"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs fuzz targets for the given number of seconds each (default 60) from
 # their seed corpora and reports executions, coverage and findings. With
-# target names after the seconds (pipeline, makefile, includes, sysint) only
+# target names after the seconds (pipeline, makefile, includes, sysint, lsp) only
 # those run. Exits 1 on a finding.
 set -eu
 cd "$(dirname "$0")/.."
@@ -30,6 +30,7 @@ for exe in fuzz/out/fuzz_*; do
     # and one with every object kind and option).
     case $target in
         pipeline) extra="$root/examples $root/tests/golden/input" ;;
+        lsp) extra="" ;;
         *) extra=$root/lib950 ;;
     esac
     # -reload=0: no other process adds to the corpus, and listing its

@@ -8,6 +8,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # vim for the editor tests (they are skipped without it).
 command -v vim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq vim; } >/dev/null 2>&1 || true
+# neovim, node and npm for the language server's client tests (neovim's
+# built-in client; VS Code's client library, which the test installs from
+# npm with `npm ci` and tests/lsp_client/package-lock.json).
+command -v nvim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq neovim; } >/dev/null 2>&1 || true
+command -v npm >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq nodejs npm; } >/dev/null 2>&1 || true
 
 # GoogleTest for the test programs and lintian for the package test.
 need=""

@@ -204,6 +204,22 @@ void append_catalogue(std::string& out, const char* fmt, const MsgArg* args, int
 // One message line is built here; the storage is kept from one message to
 // the next.
 std::string message_line;
+std::string message_text;
+
+MessageListener listener = nullptr;
+void* listener_context = nullptr;
+
+// Hands a message to the listener, if one is set; true when it took it.
+bool to_listener(bool error, int number, const MsgArg* args, int nargs, bool show_line, uint32_t line) {
+    if (listener == nullptr) return false;
+    const char* text = error ? error_text(number) : warning_text(number);
+    message_text.clear();
+    append_catalogue(message_text, text ? text : "", args, nargs);
+    const uint32_t shown = text && show_line ? (current_line != 0 ? current_line : line) : 0;
+    ++message_count;
+    listener(MessageRecord{error, number, message_text, shown, current_file_name}, listener_context);
+    return true;
+}
 
 }  // namespace
 
@@ -215,18 +231,22 @@ void end_run(int status) {
 void emit_error(int number, int fatal, uint32_t line, MsgArg a1, MsgArg a2, MsgArg a3) {
     const MsgArg args[] = {a1, a2, a3};
     const char* text = error_text(number);
-    std::string& out = message_line;
-    out.assign(program_name);
-    out += " Error : ";
-    append_catalogue(out, text ? text : "", args, 3);
-    if (text && errors[number - first_error].show_line) append_position(out, line);
-    out += '\n';
-    ++message_count;
-    write(out);
+    const bool show_line = text && errors[number - first_error].show_line;
+    const bool listened = to_listener(true, number, args, 3, show_line, line);
+    if (!listened) {
+        std::string& out = message_line;
+        out.assign(program_name);
+        out += " Error : ";
+        append_catalogue(out, text ? text : "", args, 3);
+        if (show_line) append_position(out, line);
+        out += '\n';
+        ++message_count;
+        write(out);
+    }
     if (fatal == 1) end_run(number);
     ++error_count;
     if (error_count >= 7) {
-        write("\t\t --- too many errors, then exit\n");
+        if (!listened) write("\t\t --- too many errors, then exit\n");
         end_run(number);
     }
     last_error_number = number;
@@ -235,6 +255,7 @@ void emit_error(int number, int fatal, uint32_t line, MsgArg a1, MsgArg a2, MsgA
 void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
     const MsgArg args[] = {a1, a2};
     const char* text = warning_text(number);
+    if (to_listener(false, number, args, 2, text && warnings[number].show_line, line)) return;
     std::string& out = message_line;
     out.assign(program_name);
     out += " Warning : ";
@@ -259,6 +280,13 @@ void print_message(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vfprintf(message_out, fmt, ap);
     va_end(ap);
+}
+
+MessageListener set_message_listener(MessageListener l, void* context) {
+    MessageListener previous = listener;
+    listener = l;
+    listener_context = context;
+    return previous;
 }
 
 void reset_diagnostics() {

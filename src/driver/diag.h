@@ -54,4 +54,18 @@ const char* warning_text(int number);
 
 void reset_diagnostics();
 
+// One numbered message as the run gives it, for a caller that shows messages
+// elsewhere than in the message stream (the language server).
+struct MessageRecord {
+    bool error;
+    int number;
+    const std::string& text;  // the catalogue text with its arguments
+    uint32_t line;            // the line the message shows; 0: none
+    const std::string& file;  // the file being read (current_file_name)
+};
+using MessageListener = void (*)(const MessageRecord& message, void* context);
+// While a listener is set, messages go to it instead of the message stream.
+// Returns the previous listener.
+MessageListener set_message_listener(MessageListener listener, void* context);
+
 }  // namespace ruz

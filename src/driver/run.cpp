@@ -92,28 +92,7 @@ void run_sequence(int argc, char** argv) {
     init_model();
     take_timestamp();
 
-    emit_progress(0);
-    std::string defaults;
-    current_file_name = "default.cfg";
-    if (const int error = read_text_file("default.cfg", defaults); error != 0) {
-        // Only a file that is not there, or not the user's to read, gives way
-        // to the library's.
-        if (!no_such_file(error) && error != EACCES) emit_error(135, 1, 0);
-        auto found = find_file("default.cfg", target::library_variable, &defaults);
-        if (!found) emit_error(135, 1, 0);
-        current_file_name = *found;
-    }
-    read_configuration(std::move(defaults));
-    complete_defaults();
-    reset_for_user_file();
-
-    emit_progress(1);
-    model.default_mode = false;
-    std::string user;
-    if (read_text_file(config_file_name, user) != 0) emit_error(136, 1, 0, config_file_name);
-    current_file_name = config_file_name;
-    read_configuration(std::move(user));
-    check_model();
+    read_configurations(config_file_name, nullptr);
 
     emit_progress(3);
     write_sys_rom();
@@ -135,6 +114,38 @@ void run_sequence(int argc, char** argv) {
 }
 
 }  // namespace
+
+std::string read_default_configuration() {
+    std::string defaults;
+    current_file_name = "default.cfg";
+    if (const int error = read_text_file("default.cfg", defaults); error != 0) {
+        // Only a file that is not there, or not the user's to read, gives way
+        // to the library's.
+        if (!no_such_file(error) && error != EACCES) emit_error(135, 1, 0);
+        auto found = find_file("default.cfg", target::library_variable, &defaults);
+        if (!found) emit_error(135, 1, 0);
+        current_file_name = *found;
+    }
+    return defaults;
+}
+
+void read_configurations(const std::string& config_file_name, const std::string* user_text) {
+    emit_progress(0);
+    read_configuration(read_default_configuration());
+    complete_defaults();
+    reset_for_user_file();
+
+    emit_progress(1);
+    model.default_mode = false;
+    std::string user;
+    if (user_text != nullptr)
+        user = *user_text;
+    else if (read_text_file(config_file_name, user) != 0)
+        emit_error(136, 1, 0, config_file_name);
+    current_file_name = config_file_name;
+    read_configuration(std::move(user));
+    check_model();
+}
 
 void reset_run_state() {
     options = RunOptions{};

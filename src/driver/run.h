@@ -1,5 +1,6 @@
 // The program's entry: options, banner or usage, and the fixed run sequence.
 #pragma once
+#include <string>
 
 namespace ruz {
 
@@ -9,4 +10,15 @@ int run(int argc, char** argv);
 // Returns every piece of run state to its start (options, messages, reader,
 // texts, model objects); run() does this first, tests may call it directly.
 void reset_run_state();
+
+// The text of default.cfg as a run finds it: the current directory's, else
+// the first in the library directories; current_file_name becomes its path.
+// Error 135 (fatal) when there is none.
+std::string read_default_configuration();
+
+// Reads default.cfg and then the configuration `user_text` (the file
+// `config_file_name`, read from disk when `user_text` is null) into a model
+// made ready with init_model(), and checks the result: the whole run up to
+// the first generated file. Messages and the end of the run as in run().
+void read_configurations(const std::string& config_file_name, const std::string* user_text);
 }  // namespace ruz

@@ -2,8 +2,79 @@
 
 #include "driver/diag.h"
 
+#ifdef RUZ950_HAVE_JSON
+#include <cerrno>
+#include <cstdio>
+
+#include "lsp/dispatch.h"
+#include "lsp/framing.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+#endif
+
 namespace ruz {
 
+#ifdef RUZ950_HAVE_JSON
+
+bool language_server_built() { return true; }
+
+namespace {
+
+std::size_t read_input(char* into, std::size_t size) {
+    for (;;) {
+#ifdef _WIN32
+        const int n = _read(0, into, static_cast<unsigned>(size));
+#else
+        const ssize_t n = ::read(0, into, size);
+        if (n < 0 && errno == EINTR) continue;
+#endif
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+}
+
+void send(const std::string& body) {
+    const std::string framed = lsp::frame(body);
+    std::fwrite(framed.data(), 1, framed.size(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int run_language_server() {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    // Standard output carries the protocol; any other text goes to standard error.
+    std::FILE* const previous_out = message_out;
+    message_out = stderr;
+    lsp::Server server;
+    lsp::FrameReader reader(read_input);
+    std::string body;
+    int status = 1;  // the input ended without "exit"
+    for (;;) {
+        const lsp::Frame f = reader.next(body);
+        if (f == lsp::Frame::end) break;
+        if (f == lsp::Frame::malformed) {
+            std::fprintf(stderr, "%s: --lsp: a message without a valid Content-Length was skipped\n", program_name);
+            continue;
+        }
+        for (const std::string& reply : server.handle(body)) send(reply);
+        if (server.exited()) {
+            status = server.exit_status();
+            break;
+        }
+    }
+    message_out = previous_out;
+    return status;
+}
+
+#else
 
 bool language_server_built() { return false; }
 int run_language_server() {
@@ -12,5 +83,6 @@ int run_language_server() {
     return 128;
 }
 
+#endif
 
 }  // namespace ruz

@@ -24,6 +24,8 @@ bool ended = false;       // end of input has been returned
 std::optional<Kind> context;
 bool equals_seen = false;
 
+TokenSpan token_span, word_span;
+
 // One character; a carriage return directly before a line feed is dropped.
 int get() {
     last_pos = pos;
@@ -73,6 +75,7 @@ std::string_view take_run(unsigned char in_run) {
     std::size_t end = pos;
     while (end < text.size() && (continuation[static_cast<unsigned char>(text[end])] & in_run) != 0) ++end;
     pos = end;
+    word_span = token_span = TokenSpan{start, end, true};
     if (end < text.size()) {
         last_pos = end;
         if (static_cast<unsigned char>(text[end]) == byte_ff) pos = end + 1;
@@ -116,6 +119,12 @@ std::optional<Token> scan_word() {
     return std::nullopt;
 }
 
+// A one-character token that began at `at`.
+Token character_token(int c, std::size_t at) {
+    token_span = TokenSpan{at, at + 1, false};
+    return Token{Tok::character, c};
+}
+
 }  // namespace
 
 void scanner_open(std::FILE* in) { scanner_open_text(read_all(in)); }
@@ -124,18 +133,20 @@ void scanner_open_text(std::string input) {
     text = std::move(input);
     pos = last_pos = 0;
     ended = false;
+    token_span = word_span = TokenSpan{};
 }
 
 Token next_token() {
     if (ended) return Token{};
     for (;;) {
         int c = get();
+        const std::size_t at = last_pos;
         if (c == ' ' || c == '\t') continue;
         if (c == '/') {
             int next = get();
             if (next != '/') {
                 unget(next);
-                return Token{Tok::character, '/'};
+                return character_token('/', at);
             }
             while ((c = get()) != '\n') {
                 if (c == eof || c == byte_ff) return end_token();
@@ -156,11 +167,13 @@ Token next_token() {
         }
         if (c == '=') equals_seen = true;
         if (c == ';') equals_seen = false;
-        return Token{Tok::character, c};
+        return character_token(c, at);
     }
 }
 
 std::optional<Kind> current_context() { return context; }
+TokenSpan last_token_span() { return token_span; }
+TokenSpan last_word_span() { return word_span; }
 bool after_equals() { return equals_seen; }
 
 void reset_scanner() {
@@ -170,6 +183,7 @@ void reset_scanner() {
     text.shrink_to_fit();
     pos = last_pos = 0;
     ended = false;
+    token_span = word_span = TokenSpan{};
 }
 
 }  // namespace ruz

@@ -40,4 +40,13 @@ std::optional<Kind> current_context();
 bool after_equals();
 void reset_scanner();
 
+// Where tokens stand in the text being read: byte offsets [begin, end).
+struct TokenSpan {
+    std::size_t begin = 0, end = 0;
+    bool word = false;  // a word or a number, not a single character
+};
+// The last token scanned, and the last word or number.
+TokenSpan last_token_span();
+TokenSpan last_word_span();
+
 }  // namespace ruz

@@ -2,7 +2,8 @@
 # The VS Code extension packs into a .vsix with the npm packaging tool: the
 # archive holds the manifest, the grammar, the language configuration and
 # the README, byte for byte as in editors/vscode, under the project's name
-# and version.
+# and version, and the extension that starts the language server with its
+# client library.
 # Exit status 77: npm or the packaging tool is not to be had here.
 set -eu
 source_dir=$1
@@ -23,6 +24,9 @@ failures = []
 for name in ['package.json', 'language-configuration.json', 'syntaxes/ruz950.tmLanguage.json']:
     if archive.read('extension/' + name) != open(folder + '/' + name, 'rb').read():
         failures.append(name + ' differs from the folder')
+for name in ['extension.js', 'node_modules/vscode-languageclient/package.json']:
+    if 'extension/' + name not in names:
+        failures.append(name + ' missing: the extension could not start the language server')
 if 'extension/readme.md' not in names:
     failures.append('no README')
 manifest = json.loads(archive.read('extension/package.json'))

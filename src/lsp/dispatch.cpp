@@ -1,0 +1,291 @@
+#include "lsp/dispatch.h"
+
+// Built only with the JSON library.
+#ifdef RUZ950_HAVE_JSON
+#include <nlohmann/json.hpp>
+
+#include "driver/options.h"
+#include "lsp/diagnostics.h"
+#include "lsp/language.h"
+#include "lsp/outline.h"
+#include "model/kinds.h"
+
+namespace ruz::lsp {
+
+using json = nlohmann::json;
+
+namespace {
+
+// A failure answered with a protocol error instead of a result.
+struct Failure {
+    int code;
+    std::string message;
+};
+
+constexpr int max_depth = 64;
+
+// Parses a message body; deeper nesting than any message of the protocol
+// needs is refused.
+json parse_body(const std::string& body) {
+    const json::parser_callback_t limit = [](int depth, json::parse_event_t, json&) {
+        if (depth > max_depth) throw Failure{invalid_request, "message nested too deeply"};
+        return true;
+    };
+    return json::parse(body, limit);
+}
+
+std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+json position_json(Position p) { return {{"line", p.line}, {"character", p.character}}; }
+json range_json(Position a, Position b) { return {{"start", position_json(a)}, {"end", position_json(b)}}; }
+
+json range_of(const LineIndex& index, std::size_t begin, std::size_t end) {
+    return range_json(index.position(begin), index.position(end));
+}
+
+Position position_param(const json& params) {
+    const json& p = params.at("position");
+    return {p.at("line").get<int>(), p.at("character").get<int>()};
+}
+
+std::string block_title(const Block& b) {
+    std::string s = kind_keyword(b.kind);
+    if (b.id) s += "[" + *b.id + "]";
+    return s;
+}
+
+// LSP SymbolKind and CompletionItemKind numbers.
+constexpr int symbol_struct = 23, symbol_field = 8;
+constexpr int item_module = 9, item_field = 5, item_value = 12;
+
+}  // namespace
+
+struct Server::Impl {
+    static Document& document(Server& s, const json& params) {
+        const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+        auto it = s.documents_.find(uri);
+        if (it == s.documents_.end()) throw Failure{invalid_params, "unknown document " + uri};
+        return it->second;
+    }
+
+    static json publish(const std::string& uri, const Document& doc) {
+        json list = json::array();
+        for (const Diagnostic& d : check_document(doc.text, doc.path)) {
+            list.push_back({{"range", range_json(d.start, d.end)},
+                            {"severity", d.error ? 1 : 2},
+                            {"code", d.number},
+                            {"source", "ruz950"},
+                            {"message", d.message}});
+        }
+        return {{"jsonrpc", "2.0"},
+                {"method", "textDocument/publishDiagnostics"},
+                {"params", {{"uri", uri}, {"version", doc.version}, {"diagnostics", list}}}};
+    }
+
+    static json initialize() {
+        return {{"capabilities",
+                 {{"textDocumentSync", {{"openClose", true}, {"change", 1}, {"save", {{"includeText", false}}}}},
+                  {"completionProvider", {{"triggerCharacters", {"=", "{"}}}},
+                  {"hoverProvider", true},
+                  {"documentSymbolProvider", true},
+                  {"definitionProvider", true}}},
+                {"serverInfo", {{"name", "ruz950"}, {"version", release}}}};
+    }
+
+    static void change(Document& doc, const json& changes) {
+        for (const json& c : changes) {
+            const std::string text = c.at("text").get<std::string>();
+            if (!c.contains("range")) {
+                doc.text = text;
+                continue;
+            }
+            const LineIndex index(doc.text);
+            const json& r = c.at("range");
+            std::size_t b = index.offset({r.at("start").at("line").get<int>(), r.at("start").at("character").get<int>()});
+            std::size_t e = index.offset({r.at("end").at("line").get<int>(), r.at("end").at("character").get<int>()});
+            if (e < b) std::swap(b, e);
+            doc.text.replace(b, e - b, text);
+        }
+    }
+
+    static json completion(const Document& doc, const json& params) {
+        const LineIndex index(doc.text);
+        const Outline outline = make_outline(doc.text);
+        const DefaultValues defaults(find_default_configuration(directory_of(doc.path)));
+        json items = json::array();
+        for (const CompletionItem& c : complete(doc.text, index.offset(position_param(params)), outline, defaults)) {
+            json item = {{"label", c.label},
+                         {"kind", c.kind == ItemKind::block   ? item_module
+                                  : c.kind == ItemKind::field ? item_field
+                                                              : item_value}};
+            if (!c.detail.empty()) item["detail"] = c.detail;
+            if (!c.documentation.empty()) item["documentation"] = {{"kind", "markdown"}, {"value", c.documentation}};
+            if (!c.insert_text.empty()) item["insertText"] = c.insert_text;
+            items.push_back(std::move(item));
+        }
+        return {{"isIncomplete", false}, {"items", items}};
+    }
+
+    static json hover(const Document& doc, const json& params) {
+        const LineIndex index(doc.text);
+        const std::size_t at = index.offset(position_param(params));
+        const auto text = lsp::hover(doc.text, at, make_outline(doc.text),
+                                     DefaultValues(find_default_configuration(directory_of(doc.path))));
+        if (!text) return nullptr;
+        const WordRange w = word_at(doc.text, at);
+        return {{"contents", {{"kind", "markdown"}, {"value", *text}}}, {"range", range_of(index, w.begin, w.end)}};
+    }
+
+    static json symbols(const Document& doc) {
+        const LineIndex index(doc.text);
+        json list = json::array();
+        for (const Block& b : make_outline(doc.text).blocks) {
+            json children = json::array();
+            for (const Statement& s : b.statements) {
+                if (!s.keyword) continue;
+                json child = {{"name", s.word},
+                              {"kind", symbol_field},
+                              {"range", range_of(index, s.begin, s.has_value ? s.value_begin + s.value.size() : s.end)},
+                              {"selectionRange", range_of(index, s.begin, s.end)}};
+                if (s.has_value) child["detail"] = s.value;
+                children.push_back(std::move(child));
+            }
+            json symbol = {{"name", block_title(b)},
+                           {"kind", symbol_struct},
+                           {"range", range_of(index, b.begin, b.end)},
+                           {"selectionRange", range_of(index, b.begin, b.header_end)},
+                           {"children", children}};
+            if (const Statement* name = b.find("name"); name && !name->value.empty()) symbol["detail"] = name->value;
+            list.push_back(std::move(symbol));
+        }
+        return list;
+    }
+
+    // From the value of a task's stack_size that names another task's entry
+    // address (a shared stack) to that task's block.
+    static json definition(const std::string& uri, const Document& doc, const json& params) {
+        const LineIndex index(doc.text);
+        const std::size_t at = index.offset(position_param(params));
+        const Outline outline = make_outline(doc.text);
+        const Block* b = outline.block_at(at);
+        if (!b || b->kind != Kind::task) return nullptr;
+        const WordRange w = word_at(doc.text, at);
+        const std::string word = doc.text.substr(w.begin, w.end - w.begin);
+        const Statement* stack = b->find("stack_size");
+        if (word.empty() || !stack || !stack->has_value || w.begin < stack->value_begin || stack->value != word)
+            return nullptr;
+        for (const Block& other : outline.blocks) {
+            if (other.kind != Kind::task || &other == b) continue;
+            if (const Statement* entry = other.find("entry_address"); entry && entry->value == word)
+                return {{"uri", uri}, {"range", range_of(index, other.begin, other.end)}};
+        }
+        return nullptr;
+    }
+};
+
+std::vector<std::string> Server::handle(const std::string& body) {
+    std::vector<std::string> out;
+    json id = nullptr;
+    const auto reply_error = [&](int code, const std::string& message) {
+        out.push_back(dump({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}}));
+    };
+    bool request = false;
+    try {
+        json msg;
+        try {
+            msg = parse_body(body);
+        } catch (const json::exception& e) {
+            reply_error(parse_error, e.what());
+            return out;
+        }
+        if (!msg.is_object() || !msg.contains("method") || !msg["method"].is_string()) {
+            // A response to a request of ours (the server sends none) is ignored.
+            if (msg.is_object() && (msg.contains("result") || msg.contains("error"))) return out;
+            reply_error(invalid_request, "not a request or notification");
+            return out;
+        }
+        if (msg.contains("id")) {
+            const json& given = msg["id"];
+            if (!given.is_number_integer() && !given.is_string()) {
+                reply_error(invalid_request, "the id must be a number or a string");
+                return out;
+            }
+            id = given;
+            request = true;
+        }
+        const std::string method = msg["method"].get<std::string>();
+        const json params = msg.contains("params") ? msg["params"] : json::object();
+        const auto reply = [&](json result) {
+            out.push_back(dump({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}}));
+        };
+
+        if (method == "exit") {
+            exited_ = true;
+            return out;
+        }
+        if (!initialized_ && method != "initialize") {
+            if (request) reply_error(server_not_initialized, "the server is not initialized");
+            return out;
+        }
+        if (shutdown_ && request) {
+            reply_error(invalid_request, "the server has been shut down");
+            return out;
+        }
+        try {
+            if (method == "initialize") {
+                if (!request) return out;
+                initialized_ = true;
+                reply(Impl::initialize());
+            } else if (method == "shutdown") {
+                shutdown_ = true;
+                if (request) reply(nullptr);
+            } else if (method == "textDocument/didOpen") {
+                const json& td = params.at("textDocument");
+                const std::string uri = td.at("uri").get<std::string>();
+                Document& doc = documents_[uri];
+                doc = Document{td.at("text").get<std::string>(), uri_path(uri),
+                               td.contains("version") ? td["version"].get<long long>() : 0};
+                out.push_back(dump(Impl::publish(uri, doc)));
+            } else if (method == "textDocument/didChange") {
+                Document& doc = Impl::document(*this, params);
+                Impl::change(doc, params.at("contentChanges"));
+                if (params["textDocument"].contains("version"))
+                    doc.version = params["textDocument"]["version"].get<long long>();
+                out.push_back(dump(Impl::publish(params["textDocument"]["uri"].get<std::string>(), doc)));
+            } else if (method == "textDocument/didSave") {
+                Document& doc = Impl::document(*this, params);
+                if (params.contains("text")) doc.text = params["text"].get<std::string>();
+                out.push_back(dump(Impl::publish(params["textDocument"]["uri"].get<std::string>(), doc)));
+            } else if (method == "textDocument/didClose") {
+                const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+                documents_.erase(uri);
+                out.push_back(dump({{"jsonrpc", "2.0"},
+                                    {"method", "textDocument/publishDiagnostics"},
+                                    {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
+            } else if (method == "textDocument/completion") {
+                reply(Impl::completion(Impl::document(*this, params), params));
+            } else if (method == "textDocument/hover") {
+                reply(Impl::hover(Impl::document(*this, params), params));
+            } else if (method == "textDocument/documentSymbol") {
+                reply(Impl::symbols(Impl::document(*this, params)));
+            } else if (method == "textDocument/definition") {
+                reply(Impl::definition(params.at("textDocument").at("uri").get<std::string>(),
+                                       Impl::document(*this, params), params));
+            } else if (request) {
+                reply_error(method_not_found, "unknown method " + method);
+            }
+            // Other notifications ($/cancelRequest, initialized, ...) need nothing.
+        } catch (const json::exception& e) {
+            if (request) reply_error(invalid_params, e.what());
+        }
+    } catch (const Failure& f) {
+        if (request || f.code == invalid_request) reply_error(f.code, f.message);
+    } catch (const std::exception& e) {
+        if (request) reply_error(internal_error, e.what());
+    }
+    return out;
+}
+
+}  // namespace ruz::lsp
+
+#endif  // RUZ950_HAVE_JSON

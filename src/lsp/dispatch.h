@@ -1,0 +1,40 @@
+// The protocol's messages: JSON-RPC 2.0 requests and notifications of the
+// Language Server Protocol, answered from the documents the client opened.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ruz::lsp {
+
+// Error codes of JSON-RPC and the protocol.
+enum ErrorCode : int {
+    parse_error = -32700,
+    invalid_request = -32600,
+    method_not_found = -32601,
+    invalid_params = -32602,
+    internal_error = -32603,
+    server_not_initialized = -32002,
+};
+
+class Server {
+public:
+    // Handles one message body; the message bodies to send, in order.
+    std::vector<std::string> handle(const std::string& body);
+    // The client sent "exit"; the process's status is then exit_status().
+    bool exited() const { return exited_; }
+    int exit_status() const { return shutdown_ ? 0 : 1; }
+
+    struct Document {
+        std::string text;
+        std::string path;  // "" for a URI that is no file
+        long long version = 0;
+    };
+
+private:
+    struct Impl;
+    std::map<std::string, Document> documents_;
+    bool initialized_ = false, shutdown_ = false, exited_ = false;
+};
+
+}  // namespace ruz::lsp

@@ -1,0 +1,51 @@
+// Completion and hover: the language as the program's own tables describe it
+// (the keyword table, the field descriptors, the kinds) with the values of
+// default.cfg; the language reference ruz950(5) is checked against the same
+// tables.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lsp/outline.h"
+
+namespace ruz::lsp {
+
+// What default.cfg gives each field: the first block of a kind, as written.
+class DefaultValues {
+public:
+    DefaultValues() = default;
+    explicit DefaultValues(std::string_view default_cfg);
+    // The value text, "none" for an empty value ("field = ;"), "not given".
+    std::string value(Kind kind, std::string_view word) const;
+
+private:
+    Outline outline_;
+};
+
+enum class ItemKind { block, field, word };
+
+struct CompletionItem {
+    std::string label;
+    ItemKind kind = ItemKind::word;
+    std::string detail;         // one line
+    std::string documentation;  // Markdown
+    std::string insert_text;    // "" when it is the label
+};
+
+std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, const Outline& outline,
+                                     const DefaultValues& defaults);
+
+// Markdown about the block or field keyword at `offset`.
+std::optional<std::string> hover(std::string_view text, std::size_t offset, const Outline& outline,
+                                 const DefaultValues& defaults);
+
+// The texts themselves, by keyword.
+std::string kind_documentation(Kind kind);
+std::string field_documentation(const FieldKeyword& keyword, const DefaultValues& defaults);
+// The value forms of a field keyword in a few words.
+std::string value_summary(const FieldKeyword& keyword);
+
+}  // namespace ruz::lsp

@@ -1,0 +1,236 @@
+// The language server in this process: the protocol's answers, and the
+// program's messages, completion, hover, outline and definition for a text.
+#include <gtest/gtest.h>
+
+#ifdef RUZ950_HAVE_JSON
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "lsp/dispatch.h"
+#include "test_support.h"
+
+namespace ruz::lsp {
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// A server with a client's session begun; the documents live in a scratch
+// directory that holds the library's default.cfg.
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy_file(fs::path(RUZ950_SOURCE_DIR) / "lib950" / "default.cfg", dir / "default.cfg");
+        const auto replies = send({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", json::object()}});
+        ASSERT_EQ(replies.size(), 1u);
+        capabilities = replies[0]["result"]["capabilities"];
+    }
+
+    std::vector<json> send(const json& message) { return send_text(message.dump()); }
+    std::vector<json> send_text(const std::string& body) {
+        std::vector<json> out;
+        for (const std::string& reply : server.handle(body)) out.push_back(json::parse(reply));
+        return out;
+    }
+    json request(const std::string& method, json params) {
+        const auto replies = send({{"jsonrpc", "2.0"}, {"id", ++last_id}, {"method", method}, {"params", params}});
+        EXPECT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies.at(0)["id"], last_id);
+        return replies.at(0);
+    }
+    // Opens `text` as app.cfg; the diagnostics published for it.
+    json open(const std::string& text) {
+        const auto replies = send({{"jsonrpc", "2.0"},
+                                   {"method", "textDocument/didOpen"},
+                                   {"params", {{"textDocument", {{"uri", uri}, {"languageId", "ruz950"},
+                                                                 {"version", 1}, {"text", text}}}}}});
+        EXPECT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies.at(0)["method"], "textDocument/publishDiagnostics");
+        return replies.at(0)["params"]["diagnostics"];
+    }
+    json at(int line, int character) {
+        return {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", character}}}};
+    }
+
+    test::ScratchDir scratch;
+    fs::path dir = scratch.path;
+    std::string uri = "file://" + (dir / "app.cfg").generic_string();
+    Server server;
+    json capabilities;
+    int last_id = 1;
+};
+
+json range(int l1, int c1, int l2, int c2) {
+    return {{"start", {{"line", l1}, {"character", c1}}}, {"end", {{"line", l2}, {"character", c2}}}};
+}
+
+// The diagnostic of message `code`, or null.
+json find_code(const json& diagnostics, int code) {
+    for (const json& d : diagnostics)
+        if (d["code"] == code) return d;
+    return nullptr;
+}
+
+TEST_F(Session, AnnouncesWhatItServes) {
+    EXPECT_EQ(capabilities["textDocumentSync"]["change"], 1);
+    EXPECT_EQ(capabilities["hoverProvider"], true);
+    EXPECT_EQ(capabilities["documentSymbolProvider"], true);
+    EXPECT_EQ(capabilities["definitionProvider"], true);
+    EXPECT_TRUE(capabilities["completionProvider"].is_object());
+}
+
+TEST_F(Session, ProtocolErrors) {
+    auto r = send({{"jsonrpc", "2.0"}, {"id", "x"}, {"method", "workspace/frobnicate"}});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["id"], "x");
+    EXPECT_EQ(r[0]["error"]["code"], -32601);
+
+    EXPECT_TRUE(send({{"jsonrpc", "2.0"}, {"method", "$/somethingElse"}}).empty());
+
+    r = send_text("{\"jsonrpc\": \"2.0\", \"id\": 3, \"method\": ");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["error"]["code"], -32700);
+    EXPECT_TRUE(r[0]["id"].is_null());
+
+    r = send_text("[1, 2]");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["error"]["code"], -32600);
+
+    r = send_text(std::string(200, '[') + std::string(200, ']'));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["error"]["code"], -32600);
+
+    // A request about a document never opened, and one with params of the wrong shape.
+    EXPECT_EQ(request("textDocument/hover", at(0, 0))["error"]["code"], -32602);
+    EXPECT_EQ(request("textDocument/hover", {{"textDocument", 5}})["error"]["code"], -32602);
+}
+
+TEST(Server, RefusesRequestsBeforeInitializeAndAfterShutdown) {
+    Server server;
+    auto reply = json::parse(server.handle(R"({"jsonrpc":"2.0","id":1,"method":"textDocument/hover","params":{}})").at(0));
+    EXPECT_EQ(reply["error"]["code"], -32002);
+    server.handle(R"({"jsonrpc":"2.0","id":2,"method":"initialize","params":{}})");
+    reply = json::parse(server.handle(R"({"jsonrpc":"2.0","id":3,"method":"shutdown"})").at(0));
+    EXPECT_TRUE(reply.contains("result") && reply["result"].is_null());
+    reply = json::parse(server.handle(R"({"jsonrpc":"2.0","id":4,"method":"textDocument/hover","params":{}})").at(0));
+    EXPECT_EQ(reply["error"]["code"], -32600);
+    EXPECT_FALSE(server.exited());
+    EXPECT_TRUE(server.handle(R"({"jsonrpc":"2.0","method":"exit"})").empty());
+    EXPECT_TRUE(server.exited());
+    EXPECT_EQ(server.exit_status(), 0);
+
+    Server abrupt;
+    abrupt.handle(R"({"jsonrpc":"2.0","method":"exit"})");
+    EXPECT_TRUE(abrupt.exited());
+    EXPECT_EQ(abrupt.exit_status(), 1);
+}
+
+TEST_F(Session, ReadingErrorsAtTheirTokens) {
+    // "999" is out of system.priority's range 1 to 255: error 139 on the
+    // number, at line 2 columns 13 to 16.
+    json d = open("system {\n  priority = 999;\n};\n");
+    json e = find_code(d, 139);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["range"], range(1, 13, 1, 16));
+    EXPECT_EQ(e["severity"], 1);
+    EXPECT_EQ(e["message"], "illegal system.priority --> <999>");
+
+    // An unknown word outside any block: 141 on the word itself.
+    d = open("// notes\n  tsk[1] {};\n");
+    e = find_code(d, 141);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["range"], range(1, 2, 1, 5));
+    EXPECT_EQ(e["message"], "unknown token --> <tsk>");
+}
+
+TEST_F(Session, CheckMessagesOnTheirBlock) {
+    // The task has no entry address: error 148 from the checks, which have
+    // no line, is placed on "task[1]" on the third line.
+    const json d = open("system { priority = 16; };\n\ntask[1] {\n  name = ID_first;\n};\n");
+    const json e = find_code(d, 148);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["message"], "task[1].entry_address not defined");
+    EXPECT_EQ(e["range"], range(2, 0, 2, 7));
+}
+
+TEST_F(Session, ChangedTextIsCheckedUnsaved) {
+    open("system { priority = 16; };\n");
+    const auto replies = send({{"jsonrpc", "2.0"},
+                               {"method", "textDocument/didChange"},
+                               {"params", {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                                           {"contentChanges", {{{"text", "system { priority = 0; };\n"}}}}}}});
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]["params"]["version"], 2);
+    const json e = find_code(replies[0]["params"]["diagnostics"], 139);
+    ASSERT_FALSE(e.is_null()) << replies[0];
+    EXPECT_EQ(e["range"], range(0, 20, 0, 21));
+}
+
+std::vector<std::string> labels(const json& reply) {
+    std::vector<std::string> out;
+    for (const json& item : reply["result"]["items"]) out.push_back(item["label"]);
+    return out;
+}
+
+json item(const json& reply, const std::string& label) {
+    for (const json& i : reply["result"]["items"])
+        if (i["label"] == label) return i;
+    return nullptr;
+}
+
+TEST_F(Session, CompletesBlocksFieldsAndWords) {
+    open("\ntask[1] {\n  \n  initial_start = \n};\n");
+    json top = request("textDocument/completion", at(0, 0));
+    EXPECT_EQ(item(top, "task")["insertText"], "task[]");
+    EXPECT_FALSE(item(top, "system").is_null());
+    EXPECT_FALSE(item(top, "system").contains("insertText"));
+
+    json fields = request("textDocument/completion", at(2, 2));
+    const json stack = item(fields, "stack_size");
+    ASSERT_FALSE(stack.is_null()) << fields;
+    EXPECT_NE(stack["detail"].get<std::string>().find("12 to 16777215"), std::string::npos) << stack;
+    EXPECT_NE(stack["detail"].get<std::string>().find("default.cfg: 100H"), std::string::npos) << stack;
+    EXPECT_TRUE(item(fields, "max_task").is_null());
+
+    const json words = request("textDocument/completion", at(3, 18));
+    EXPECT_EQ(labels(words), (std::vector<std::string>{"ON", "OFF", "on", "off"}));
+}
+
+TEST_F(Session, HoverTellsRangeDefaultAndOmission) {
+    open("system {\n  priority = 16;\n};\n");
+    json h = request("textDocument/hover", at(1, 4));
+    const std::string text = h["result"]["contents"]["value"];
+    EXPECT_NE(text.find("1 to 255"), std::string::npos) << text;
+    EXPECT_NE(text.find("default.cfg: 16."), std::string::npos) << text;
+    EXPECT_NE(text.find("Left out: a warning."), std::string::npos) << text;
+    EXPECT_EQ(h["result"]["range"], range(1, 2, 1, 10));
+    EXPECT_TRUE(request("textDocument/hover", at(1, 13))["result"].is_null());
+}
+
+TEST_F(Session, OutlineAndSharedStackDefinition) {
+    open("task[1] {\n  entry_address = t1();\n  name = ID_one;\n};\n"
+         "task[] {\n  name = ID_two;\n  stack_size = t1();\n};\nsystem { priority = 16; };\n");
+    const json symbols = request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
+    ASSERT_EQ(symbols.size(), 3u) << symbols;
+    EXPECT_EQ(symbols[0]["name"], "task[1]");
+    EXPECT_EQ(symbols[0]["detail"], "ID_one");
+    EXPECT_EQ(symbols[0]["range"], range(0, 0, 3, 2));
+    EXPECT_EQ(symbols[1]["name"], "task[]");
+    EXPECT_EQ(symbols[2]["name"], "system");
+    EXPECT_EQ(symbols[0]["children"][0]["name"], "entry_address");
+    EXPECT_EQ(symbols[0]["children"][0]["detail"], "t1()");
+
+    const json def = request("textDocument/definition", at(6, 16))["result"];
+    EXPECT_EQ(def["uri"], uri);
+    EXPECT_EQ(def["range"], range(0, 0, 3, 2));
+    EXPECT_TRUE(request("textDocument/definition", at(5, 10))["result"].is_null());
+}
+
+}  // namespace
+}  // namespace ruz::lsp
+
+#else
+TEST(Server, NotBuiltWithoutTheJsonLibrary) { GTEST_SKIP() << "built without the JSON library"; }
+#endif
