@@ -85,21 +85,21 @@ public:
 
     int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
                   const ReadEnough* enough) override {
+        // Opened without waiting: a pipe with no writer would hold the run.
         int fd;
-        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         while (fd < 0 && errno == EINTR);
         if (fd < 0) return errno;
         // A listed regular file is read without asking its kind and size:
         // a system call less per file, much of a dependency scan's cost.
-        bool regular = listed_regular;
         std::size_t want = 0;
         if (!listed_regular) {
             struct stat st {};
             if (::fstat(fd, &st) != 0) return close_with(fd, errno);
             if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
-            regular = S_ISREG(st.st_mode);
+            if (!S_ISREG(st.st_mode)) return close_with(fd, not_a_regular_file);
             // A reader that may stop early reads by blocks.
-            if (regular && !enough) want = static_cast<std::size_t>(st.st_size) + 1;
+            if (!enough) want = static_cast<std::size_t>(st.st_size) + 1;
         }
         buffer.reserve(want > 65536 ? want : 65536);
         size = 0;
@@ -111,7 +111,7 @@ public:
             if (n < 0) return close_with(fd, errno);
             size += static_cast<std::size_t>(n);
             // A short read of a regular file is its end.
-            if (n == 0 || (regular && static_cast<std::size_t>(n) < room)) break;
+            if (static_cast<std::size_t>(n) < room) break;
             if (enough && (*enough)(buffer.data(), size)) break;
         }
         ::close(fd);
@@ -148,6 +148,9 @@ public:
         status.mode = static_cast<unsigned>(st.st_mode) & 0777u;
         status.device = static_cast<unsigned long long>(st.st_dev);
         status.inode = static_cast<unsigned long long>(st.st_ino);
+        status.owner = static_cast<unsigned long long>(st.st_uid);
+        status.group = static_cast<unsigned long long>(st.st_gid);
+        status.links = static_cast<unsigned long long>(st.st_nlink);
         return 0;
     }
 
@@ -180,13 +183,12 @@ public:
         return 0;
     }
 
-    int open_existing(const std::string& path, int& handle) override {
-        install_handlers();
+    int check_writable(const std::string& path) override {
         int fd;
-        do fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        do fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         while (fd < 0 && errno == EINTR);
         if (fd < 0) return errno;
-        handle = fd;
+        ::close(fd);
         return 0;
     }
 
@@ -204,6 +206,20 @@ public:
 
     int set_mode(int handle, unsigned mode) override {
         return ::fchmod(handle, static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+    }
+
+    int set_owner(int handle, unsigned long long owner, unsigned long long group) override {
+        struct stat st {};
+        if (::fstat(handle, &st) != 0) return errno;
+        const auto uid = static_cast<uid_t>(owner);
+        const auto gid = static_cast<gid_t>(group);
+        if (st.st_uid == uid && st.st_gid == gid) return 0;
+        if (::fchown(handle, uid, gid) == 0) return 0;
+        if (errno != EPERM) return errno;
+        // Not allowed to give the file away: the group alone, when the
+        // process belongs to it.
+        if (st.st_gid == gid || ::fchown(handle, static_cast<uid_t>(-1), gid) == 0 || errno == EPERM) return 0;
+        return errno;
     }
 
     int sync(int handle) override {

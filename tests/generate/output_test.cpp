@@ -159,28 +159,31 @@ TEST_F(OutputTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
     EXPECT_FALSE(fs::exists(dir / "out.inc.tmp3"));
 }
 
-TEST_F(OutputTest, DeviceIsWrittenInPlaceAndAFullOneIsError132) {
-    RUZ_POSIX_ONLY("symbolic links to devices");
+// Outputs that are not regular files: a device, a pipe (which could hold
+// the run for ever) or a directory is error 132 and stays as it is.
+TEST_F(OutputTest, AnOutputThatIsNoRegularFileIsError132) {
+    RUZ_POSIX_ONLY("devices and pipes");
+#ifndef _WIN32
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     fs::create_symlink("/dev/null", dir / "null.inc");
-    {
-        OutputFile f("null.inc");
-        f.put("gone\n");
-        f.commit();
+    ASSERT_EQ(0, ::mkfifo((dir / "pipe.inc").c_str(), 0600));
+    fs::create_directory(dir / "dir.inc");
+    for (const char* name : {"null.inc", "pipe.inc", "dir.inc"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        EXPECT_EQ(test::run_end_status([&] {
+                      OutputFile f(name);
+                      f.put("text\n");
+                      f.commit();
+                  }),
+                  132);
+        EXPECT_EQ(messages.text(), std::string("ruz950 Error : can't write open <") + name + ">\n");
     }
     EXPECT_TRUE(fs::is_symlink(dir / "null.inc"));
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    fs::create_symlink("/dev/full", dir / "full.inc");
-    EXPECT_EQ(test::run_end_status([] {
-                  OutputFile f("full.inc");
-                  f.put("no room\n");
-                  f.commit();
-              }),
-              132);
-    EXPECT_EQ(messages.text(), "ruz950 Error : can't write open <full.inc>\n");
-    EXPECT_TRUE(fs::is_symlink(dir / "full.inc"));
-    EXPECT_EQ(2, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.inc"));
+    EXPECT_EQ(3, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+#endif
 }
 
 // --- What a failure in each generator leaves, on a file system in memory ---
