@@ -175,7 +175,7 @@ TEST_F(ScannerTest, NulAndByteFFAreErrorsAtTheirLine) {
         {"= ab\xFF" "cd 12\xFF" "3 ;", "C= S:ab S:cd N12 N3 C; $", ff + ff},
         {"= ab \xFF cd", "C= S:ab S:cd $", ff},
         {"// x \xFF\n = cd", "C= S:cd $", ff},
-        {std::string("// x \0\n = cd", 13), "C= S:cd $", nul},
+        {std::string("// x \0\n = cd", 12), "C= S:cd $", nul},
         {"= a\n\xFF", "C= S:a $", ff2},
     };
     for (const Case& c : cases) {
