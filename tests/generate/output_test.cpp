@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -100,6 +101,38 @@ TEST_F(OutputTest, NewFileFollowsTheMaskAndAReplacedOneKeepsItsPermissions) {
     ::umask(mask);
     EXPECT_EQ(fs::status(dir / "new.inc").permissions(), fs::perms(0644));
     EXPECT_EQ(fs::status(dir / "old.inc").permissions(), fs::perms(0750));
+}
+
+// The same text again leaves the file as it was, time stamp included; a
+// text that differs only in its last byte, or is one byte longer or
+// shorter, replaces it. A file split across writes past the buffer is
+// compared all the same.
+TEST_F(OutputTest, UnchangedFileKeepsItsTimeStamp) {
+    ScratchDir dir;
+    test::ScopedCwd in(dir.path);
+    const std::string big(3 * OutputFile::buffer_size + 7, 'b');
+    struct Case {
+        std::string old_text, new_text;
+        bool kept;
+    } cases[] = {
+        {"same\n", "same\n", true},  {big, big, true},          {"", "", true},
+        {"same\n", "samE\n", false}, {"same\n", "same\n\n", false}, {"same\n", "same", false},
+        {big, big + "x", false},
+    };
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const Case& c : cases) {
+        test::write_file(dir / "f.inc", c.old_text);
+        fs::last_write_time(dir / "f.inc", long_ago);
+        {
+            OutputFile f("f.inc");
+            f.put(c.new_text.substr(0, 5));
+            f.put(c.new_text.size() > 5 ? c.new_text.substr(5) : std::string());
+            f.commit();
+        }
+        EXPECT_EQ(test::read_bytes(dir / "f.inc"), c.new_text);
+        EXPECT_EQ(fs::last_write_time(dir / "f.inc") == long_ago, c.kept) << c.new_text.substr(0, 10);
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+    }
 }
 
 TEST_F(OutputTest, RunEndingHalfwayLeavesTheOldFileAndNoTemporaryFile) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "makefile/makefile.h"
 #include "makefile_fixture.h"
 
 namespace ruz::test {
@@ -303,6 +304,21 @@ TEST_F(MakefileTest, ScanErrorsEndTheRunBeforeAnyMakefileWork) {
     EXPECT_EQ("ruz950 Error : app.a77[line 1]: can't find missing.inc\n", messages());
     EXPECT_FALSE(fs::exists(work / "makefile"));
     EXPECT_TRUE(files_starting("mkmf").empty());
+}
+
+TEST(SafeInMakefile, NamesThatMakeAndTheShellReadAsNames) {
+    struct Case {
+        const char* name;
+        bool safe;
+    } cases[] = {
+        {"main.c", true},          {"Dir/Sub-1/x_y+z.h", true}, {"\xc3\xbc" "bung.c", true},
+        {"a b.c", false},          {"a\tb.c", false},           {"a\nb.c", false},
+        {"x$(shell id).c", false}, {"a#b.c", false},            {"a:b.c", false},
+        {"a;b.c", false},          {"a=b.c", false},            {"a%b.c", false},
+        {"a'b.c", false},          {"a\"b.c", false},           {"a(b).c", false},
+        {"-rf.c", false},          {"a*b.c", false},            {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(safe_in_makefile(c.name), c.safe) << c.name;
 }
 
 }  // namespace
