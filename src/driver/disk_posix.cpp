@@ -73,34 +73,39 @@ FileKind kind_of(mode_t m) {
 class PosixDisk final : public Disk {
 public:
     int read_file(const std::string& path, std::string& text) override {
-        ReadBuffer buffer;
+        // Straight into the text, so that a whole file is held once.
+        text.clear();
+        int fd;
+        std::size_t file_size = 0;
+        if (int error = open_regular(path, fd, &file_size)) return error;
         std::size_t size = 0;
-        if (int error = read_into(path, buffer, size, false, nullptr)) {
-            text.clear();
-            return error;
+        text.resize(file_size + 1);
+        for (;;) {
+            if (size == text.size()) text.resize(2 * size);
+            const std::size_t room = text.size() - size;
+            ssize_t n = ::read(fd, text.data() + size, room);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                text.clear();
+                return close_with(fd, errno);
+            }
+            size += static_cast<std::size_t>(n);
+            if (static_cast<std::size_t>(n) < room) break;
         }
-        text.assign(buffer.data(), size);
+        ::close(fd);
+        text.resize(size);
         return 0;
     }
 
     int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
                   const ReadEnough* enough) override {
-        // Opened without waiting: a pipe with no writer would hold the run.
         int fd;
-        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0) return errno;
+        std::size_t want = 0;
         // A listed regular file is read without asking its kind and size:
         // a system call less per file, much of a dependency scan's cost.
-        std::size_t want = 0;
-        if (!listed_regular) {
-            struct stat st {};
-            if (::fstat(fd, &st) != 0) return close_with(fd, errno);
-            if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
-            if (!S_ISREG(st.st_mode)) return close_with(fd, not_a_regular_file);
-            // A reader that may stop early reads by blocks.
-            if (!enough) want = static_cast<std::size_t>(st.st_size) + 1;
-        }
+        if (int error = open_regular(path, fd, listed_regular ? nullptr : &want)) return error;
+        // A reader that may stop early reads by blocks.
+        want = enough || listed_regular ? 0 : want + 1;
         buffer.reserve(want > 65536 ? want : 65536);
         size = 0;
         for (;;) {
@@ -248,6 +253,22 @@ public:
     }
 
 private:
+    // Opens `path` for reading without waiting (a pipe with no writer would
+    // hold the run). With `size`, makes sure that it is a regular file and
+    // gives its size.
+    static int open_regular(const std::string& path, int& fd, std::size_t* size) {
+        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) return errno;
+        if (!size) return 0;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return close_with(fd, errno);
+        if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
+        if (!S_ISREG(st.st_mode)) return close_with(fd, not_a_regular_file);
+        *size = static_cast<std::size_t>(st.st_size);
+        return 0;
+    }
+
     static int close_with(int fd, int error) {
         ::close(fd);
         return error;
