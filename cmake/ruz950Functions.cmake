@@ -17,11 +17,11 @@
 # library directories (a ";" list, searched in order) when this function is
 # called.
 #
-# The program writes all six files on every run; the run is made in a staging
-# directory and each file is copied to OUTPUT_DIR only when its content
-# changed, so a run that changes nothing rebuilds nothing that includes them.
-# The run happens again when the .cfg, the library's default.cfg, version
-# file or templates, the program or the OPTIONS change.
+# The program runs in OUTPUT_DIR and leaves a file whose content is unchanged
+# as it is, time stamp included, so a run that changes nothing rebuilds
+# nothing that includes them. The run happens again when the .cfg, the
+# library's default.cfg, version file or templates, the program or the
+# OPTIONS change.
 
 include_guard(GLOBAL)
 
@@ -70,9 +70,9 @@ function(ruz950_add_configuration name cfg)
     set(RUZ950_SOURCE_DATE_EPOCH 0)
   endif()
 
-  set(stage "${CMAKE_CURRENT_BINARY_DIR}${CMAKE_FILES_DIRECTORY}/ruz950_${name}.dir")
-  set(params "${stage}/params.cmake")
-  set(stamp "${stage}/outputs.stamp")
+  set(state_dir "${CMAKE_CURRENT_BINARY_DIR}${CMAKE_FILES_DIRECTORY}/ruz950_${name}.dir")
+  set(params "${state_dir}/params.cmake")
+  set(stamp "${state_dir}/outputs.stamp")
   set(outputs)
   foreach(file sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h)
     list(APPEND outputs "${out_dir}/${file}")
@@ -82,20 +82,21 @@ function(ruz950_add_configuration name cfg)
   string(CONCAT content
     "set(RUZ950_EXECUTABLE [==[${RUZ950_EXECUTABLE}]==])\n"
     "set(RUZ950_CFG [==[${cfg}]==])\n"
-    "set(RUZ950_STAGE [==[${stage}]==])\n"
     "set(RUZ950_OUTPUT_DIR [==[${out_dir}]==])\n"
     "set(RUZ950_STAMP [==[${stamp}]==])\n"
     "set(RUZ950_SOURCE_DATE_EPOCH [==[${RUZ950_SOURCE_DATE_EPOCH}]==])\n"
     "set(RUZ950_LIB950 [==[${lib_dirs}]==])\n"
     "set(RUZ950_OPTIONS [==[${arg_OPTIONS}]==])\n")
   file(CONFIGURE OUTPUT "${params}" CONTENT "${content}" @ONLY)
+  # The run's working directory.
+  file(MAKE_DIRECTORY "${out_dir}")
 
   add_custom_command(
     OUTPUT "${stamp}"
     BYPRODUCTS ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DRUZ950_PARAMS=${params}" -P "${_RUZ950_RUN_SCRIPT}"
     DEPENDS "${cfg}" ${lib_files} "${params}" "${RUZ950_EXECUTABLE}" "${_RUZ950_RUN_SCRIPT}"
-    WORKING_DIRECTORY "${stage}"
+    WORKING_DIRECTORY "${out_dir}"
     COMMENT "Running ruz950 on ${cfg}"
     VERBATIM)
   add_custom_target(${name} DEPENDS "${stamp}" SOURCES "${cfg}")

@@ -1,40 +1,21 @@
-# Build step of ruz950_add_configuration: runs ruz950 in the staging
-# directory and copies each of the six files to the output directory only
-# when its content differs, then marks the run done.
+# Build step of ruz950_add_configuration: runs ruz950 in the output
+# directory, which leaves every file whose content is unchanged as it is,
+# then marks the run done.
 # Run as: cmake -DRUZ950_PARAMS=<params.cmake> -P ruz950Run.cmake
 
 include("${RUZ950_PARAMS}")
 
-set(files sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h)
-
-# Outputs of an earlier run must not pass for those of this one.
-foreach(file IN LISTS files)
-  file(REMOVE "${RUZ950_STAGE}/${file}")
-endforeach()
-file(MAKE_DIRECTORY "${RUZ950_STAGE}" "${RUZ950_OUTPUT_DIR}")
-
+file(MAKE_DIRECTORY "${RUZ950_OUTPUT_DIR}")
 set(ENV{LIB950} "${RUZ950_LIB950}")
 set(ENV{SOURCE_DATE_EPOCH} "${RUZ950_SOURCE_DATE_EPOCH}")
 # The program prints its messages on standard output: they go to the build's
 # output as they are, where editors read them.
 execute_process(
   COMMAND "${RUZ950_EXECUTABLE}" -s ${RUZ950_OPTIONS} "${RUZ950_CFG}"
-  WORKING_DIRECTORY "${RUZ950_STAGE}"
+  WORKING_DIRECTORY "${RUZ950_OUTPUT_DIR}"
   RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
   file(REMOVE "${RUZ950_STAMP}")
   message(FATAL_ERROR "ruz950 ended with status ${status} on ${RUZ950_CFG}")
 endif()
-
-foreach(file IN LISTS files)
-  if(NOT EXISTS "${RUZ950_STAGE}/${file}")
-    message(FATAL_ERROR "ruz950 did not write ${file} for ${RUZ950_CFG}")
-  endif()
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${RUZ950_STAGE}/${file}" "${RUZ950_OUTPUT_DIR}/${file}"
-    RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "cannot copy ${file} to ${RUZ950_OUTPUT_DIR}")
-  endif()
-endforeach()
 file(TOUCH "${RUZ950_STAMP}")

@@ -21,14 +21,13 @@
 
 namespace {
 
-// The template's lines as a 512-byte line buffer reads them: at most 511
-// characters, or up to and with the line end.
+// The template's lines, each up to and with its line end, whatever its
+// length and whatever bytes (NUL too) it holds.
 std::vector<std::string_view> template_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         std::size_t n = text.find('\n');
         n = n == std::string_view::npos ? text.size() : n + 1;
-        if (n > 511) n = 511;
         lines.push_back(text.substr(0, n));
         text.remove_prefix(n);
     }
@@ -64,7 +63,11 @@ std::string rewritten_head(std::string_view line) {
     }
     for (const char* v : {"EXTHDRS", "HDRS", "SRCS", "LIBS", "MSGFLAG"})
         if (name == v) return head;
-    return name.substr(0, 4) == "OBJS" ? head : std::string();
+    // OBJS, and OBJS followed by digits only; OBJSDIR and the like are the user's.
+    if (name.substr(0, 4) != "OBJS") return {};
+    for (char c : name.substr(4))
+        if (c < '0' || c > '9') return {};
+    return head;
 }
 
 // The line end a template line ends with: "\r\n", "\n" or none.
@@ -153,7 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (ended) return 0;
     fuzz::stage_completed = true;
-    // A line buffer holds text up to a NUL character only.
-    if (tpl.find('\0') == std::string_view::npos) check_kept_lines(tpl, tree.text("makefile"));
+    check_kept_lines(tpl, tree.text("makefile"));
     return 0;
 }

@@ -93,6 +93,21 @@ constexpr Entry errors[] = {
 constexpr int error_entries = sizeof errors / sizeof errors[0];
 static_assert(error_entries == 66);
 
+// Errors added to the catalogue later, numbered from 200.
+constexpr int first_added_error = 200;
+constexpr Entry added_errors[] = {
+    {"name unsafe in makefile <%s>", false},                              // 200
+    {"same object for <%s> and <%s>", false},                             // 201
+};
+constexpr int added_error_entries = sizeof added_errors / sizeof added_errors[0];
+
+const Entry* error_entry(int number) {
+    if (number >= first_error && number < first_error + error_entries) return &errors[number - first_error];
+    if (number >= first_added_error && number < first_added_error + added_error_entries)
+        return &added_errors[number - first_added_error];
+    return nullptr;
+}
+
 constexpr Entry warnings[] = {
     {"%s is not defined", true},                                       // 0
     {"Already definition %s", true},                                   // 1
@@ -152,8 +167,8 @@ void append_position(std::string& out, uint32_t line) {
 }  // namespace
 
 const char* error_text(int number) {
-    if (number < first_error || number >= first_error + error_entries) return nullptr;
-    return errors[number - first_error].text;
+    const Entry* e = error_entry(number);
+    return e ? e->text : nullptr;
 }
 
 const char* warning_text(int number) {
@@ -230,14 +245,14 @@ void end_run(int status) {
 
 void emit_error(int number, int fatal, uint32_t line, MsgArg a1, MsgArg a2, MsgArg a3) {
     const MsgArg args[] = {a1, a2, a3};
-    const char* text = error_text(number);
-    const bool show_line = text && errors[number - first_error].show_line;
+    const Entry* entry = error_entry(number);
+    const bool show_line = entry && entry->show_line;
     const bool listened = to_listener(true, number, args, 3, show_line, line);
     if (!listened) {
         std::string& out = message_line;
         out.assign(program_name);
         out += " Error : ";
-        append_catalogue(out, text ? text : "", args, 3);
+        append_catalogue(out, entry ? entry->text : "", args, 3);
         if (show_line) append_position(out, line);
         out += '\n';
         ++message_count;
@@ -269,6 +284,17 @@ void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
 void emit_progress(int number) {
     if (!options.progress_enabled || number < 0 || number > 8) return;
     write(std::string(progress[number]) + "\n");
+}
+
+int finish_messages(int status) {
+    if (std::fflush(message_out) == 0 && !std::ferror(message_out)) return status;
+    // The messages are lost: said on the standard error, the one way left.
+    const MsgArg args[] = {MsgArg("standard output")};
+    std::string line = std::string(program_name) + " Error : ";
+    append_catalogue(line, error_text(132), args, 1);
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    return status == 0 ? 132 : status;
 }
 
 void end_run_if_errors() {

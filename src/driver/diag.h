@@ -42,6 +42,11 @@ extern std::FILE* message_out;  // standard output unless a test redirects it
 void emit_error(int number, int fatal, uint32_t line, MsgArg a1 = {}, MsgArg a2 = {}, MsgArg a3 = {});
 void emit_warning(int number, uint32_t line, MsgArg a1 = {}, MsgArg a2 = {});
 void emit_progress(int number);
+// Writes out the messages still held and returns the run's status: when
+// any message could not be written (standard output on a full device),
+// error 132 on the standard error and, for a run that would end with 0,
+// the status 132.
+int finish_messages(int status);
 // Ends the run with the last error's number when any error was counted.
 void end_run_if_errors();
 [[noreturn]] void end_run(int status);

@@ -4,6 +4,7 @@
 // goes through disk(), or scan_disk() for the source scan's listing and
 // reads; nothing else touches files.
 #pragma once
+#include <cerrno>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -19,7 +20,15 @@ struct FileStatus {
     unsigned mode = 0;  // permission bits (0777) of an existing file
     // Together they tell one existing file from every other.
     unsigned long long device = 0, inode = 0;
+    // The owner and group of an existing file, and its number of names
+    // (hard links); 0 where the file system has none of these.
+    unsigned long long owner = 0, group = 0, links = 0;
 };
+
+// The error of a read that found something other than a regular file (a
+// pipe, a device, a socket), which is never read: a read from it could wait
+// for ever or never end.
+inline constexpr int not_a_regular_file = ENODEV;
 
 struct DirEntry {
     std::string name;
@@ -50,7 +59,9 @@ class Disk {
 public:
     virtual ~Disk() = default;
 
-    // The whole content of a file. A directory fails with EISDIR.
+    // The whole content of a file. A directory fails with EISDIR, any other
+    // file that is not a regular file with not_a_regular_file; opening never
+    // waits (for the other end of a pipe, say).
     virtual int read_file(const std::string& path, std::string& text) = 0;
     // The same into `buffer`, its length into `size`, for reading many files
     // in a row. `listed_regular`: a directory listing has just shown a
@@ -72,13 +83,18 @@ public:
     // file counts as temporary until it is renamed or removed: a run that is
     // interrupted removes it.
     virtual int create_temporary(const std::string& path, unsigned mode, int& handle) = 0;
-    // Opens an existing file that is not a regular file (a device, a pipe)
-    // for writing in place.
-    virtual int open_existing(const std::string& path, int& handle) = 0;
+    // Whether the process may write the existing file `path` in place: 0
+    // when it can be opened for writing (it is opened without waiting and
+    // closed again unchanged), else the error.
+    virtual int check_writable(const std::string& path) = 0;
     // Writes all `size` bytes or fails.
     virtual int write(int handle, const char* data, std::size_t size) = 0;
     // Sets the permission bits exactly, mask or not.
     virtual int set_mode(int handle, unsigned mode) = 0;
+    // Gives the file the owner and group of a FileStatus, as far as the
+    // process may: what it is not allowed to change stays as it is, and
+    // that is no failure.
+    virtual int set_owner(int handle, unsigned long long owner, unsigned long long group) = 0;
     // Forces what was written onto the storage device.
     virtual int sync(int handle) = 0;
     // Closes the handle; it is closed even when this fails.

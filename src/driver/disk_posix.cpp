@@ -73,34 +73,39 @@ FileKind kind_of(mode_t m) {
 class PosixDisk final : public Disk {
 public:
     int read_file(const std::string& path, std::string& text) override {
-        ReadBuffer buffer;
+        // Straight into the text, so that a whole file is held once.
+        text.clear();
+        int fd;
+        std::size_t file_size = 0;
+        if (int error = open_regular(path, fd, &file_size)) return error;
         std::size_t size = 0;
-        if (int error = read_into(path, buffer, size, false, nullptr)) {
-            text.clear();
-            return error;
+        text.resize(file_size + 1);
+        for (;;) {
+            if (size == text.size()) text.resize(2 * size);
+            const std::size_t room = text.size() - size;
+            ssize_t n = ::read(fd, text.data() + size, room);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                text.clear();
+                return close_with(fd, errno);
+            }
+            size += static_cast<std::size_t>(n);
+            if (static_cast<std::size_t>(n) < room) break;
         }
-        text.assign(buffer.data(), size);
+        ::close(fd);
+        text.resize(size);
         return 0;
     }
 
     int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
                   const ReadEnough* enough) override {
         int fd;
-        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0) return errno;
+        std::size_t want = 0;
         // A listed regular file is read without asking its kind and size:
         // a system call less per file, much of a dependency scan's cost.
-        bool regular = listed_regular;
-        std::size_t want = 0;
-        if (!listed_regular) {
-            struct stat st {};
-            if (::fstat(fd, &st) != 0) return close_with(fd, errno);
-            if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
-            regular = S_ISREG(st.st_mode);
-            // A reader that may stop early reads by blocks.
-            if (regular && !enough) want = static_cast<std::size_t>(st.st_size) + 1;
-        }
+        if (int error = open_regular(path, fd, listed_regular ? nullptr : &want)) return error;
+        // A reader that may stop early reads by blocks.
+        want = enough || listed_regular ? 0 : want + 1;
         buffer.reserve(want > 65536 ? want : 65536);
         size = 0;
         for (;;) {
@@ -111,7 +116,7 @@ public:
             if (n < 0) return close_with(fd, errno);
             size += static_cast<std::size_t>(n);
             // A short read of a regular file is its end.
-            if (n == 0 || (regular && static_cast<std::size_t>(n) < room)) break;
+            if (static_cast<std::size_t>(n) < room) break;
             if (enough && (*enough)(buffer.data(), size)) break;
         }
         ::close(fd);
@@ -148,6 +153,9 @@ public:
         status.mode = static_cast<unsigned>(st.st_mode) & 0777u;
         status.device = static_cast<unsigned long long>(st.st_dev);
         status.inode = static_cast<unsigned long long>(st.st_ino);
+        status.owner = static_cast<unsigned long long>(st.st_uid);
+        status.group = static_cast<unsigned long long>(st.st_gid);
+        status.links = static_cast<unsigned long long>(st.st_nlink);
         return 0;
     }
 
@@ -180,13 +188,12 @@ public:
         return 0;
     }
 
-    int open_existing(const std::string& path, int& handle) override {
-        install_handlers();
+    int check_writable(const std::string& path) override {
         int fd;
-        do fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        do fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         while (fd < 0 && errno == EINTR);
         if (fd < 0) return errno;
-        handle = fd;
+        ::close(fd);
         return 0;
     }
 
@@ -204,6 +211,20 @@ public:
 
     int set_mode(int handle, unsigned mode) override {
         return ::fchmod(handle, static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+    }
+
+    int set_owner(int handle, unsigned long long owner, unsigned long long group) override {
+        struct stat st {};
+        if (::fstat(handle, &st) != 0) return errno;
+        const auto uid = static_cast<uid_t>(owner);
+        const auto gid = static_cast<gid_t>(group);
+        if (st.st_uid == uid && st.st_gid == gid) return 0;
+        if (::fchown(handle, uid, gid) == 0) return 0;
+        if (errno != EPERM) return errno;
+        // Not allowed to give the file away: the group alone, when the
+        // process belongs to it.
+        if (st.st_gid == gid || ::fchown(handle, static_cast<uid_t>(-1), gid) == 0 || errno == EPERM) return 0;
+        return errno;
     }
 
     int sync(int handle) override {
@@ -232,6 +253,22 @@ public:
     }
 
 private:
+    // Opens `path` for reading without waiting (a pipe with no writer would
+    // hold the run). With `size`, makes sure that it is a regular file and
+    // gives its size.
+    static int open_regular(const std::string& path, int& fd, std::size_t* size) {
+        do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) return errno;
+        if (!size) return 0;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return close_with(fd, errno);
+        if (S_ISDIR(st.st_mode)) return close_with(fd, EISDIR);
+        if (!S_ISREG(st.st_mode)) return close_with(fd, not_a_regular_file);
+        *size = static_cast<std::size_t>(st.st_size);
+        return 0;
+    }
+
     static int close_with(int fd, int error) {
         ::close(fd);
         return error;

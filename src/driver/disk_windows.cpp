@@ -112,6 +112,11 @@ public:
         HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
         if (h == INVALID_HANDLE_VALUE) return last_error();
+        // A pipe or a device (a console, NUL) is never read as a file.
+        if (GetFileType(h) != FILE_TYPE_DISK) {
+            CloseHandle(h);
+            return not_a_regular_file;
+        }
         text.clear();
         LARGE_INTEGER size{};
         std::size_t room = 4096;
@@ -173,6 +178,7 @@ public:
         if (!known) return error;
         status.device = info.dwVolumeSerialNumber;
         status.inode = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        status.links = info.nNumberOfLinks;
         return 0;
     }
 
@@ -189,12 +195,11 @@ public:
         return 0;
     }
 
-    int open_existing(const std::string& path, int& handle) override {
-        install_handler();
-        HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    int check_writable(const std::string& path) override {
+        HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) return last_error();
-        handle = keep(h);
+        CloseHandle(h);
         return 0;
     }
 
@@ -223,6 +228,8 @@ public:
 
     // Windows files have no POSIX permission bits.
     int set_mode(int, unsigned) override { return 0; }
+    // A new file gets the owner that the directory's rights give it.
+    int set_owner(int, unsigned long long, unsigned long long) override { return 0; }
 
     int sync(int handle) override {
         HANDLE h = handle_of(handle);

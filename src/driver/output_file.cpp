@@ -38,36 +38,47 @@ bool try_next_name(int error) {
     return error == EEXIST || error == EISDIR || error == EACCES || error == EPERM || error == EROFS;
 }
 
+// How far past its numbers a name is looked for while names are taken by
+// files left behind.
+constexpr int more_numbers = 10000;
+
 }  // namespace
 
 OutputFile::OutputFile(std::string name, const OutputOptions& options)
     : name_(std::move(name)), durable_(options.durable) {
     FileStatus status;
     if (follow_links(name_, final_path_) != 0 || disk().stat(final_path_, status) != 0 ||
-        status.kind == FileKind::directory)
+        status.kind == FileKind::directory || status.kind == FileKind::other)
         fail();
-    if (status.kind == FileKind::other) {
-        if (disk().open_existing(final_path_, handle_) != 0) fail();
-    } else {
-        keep_mode_ = status.kind == FileKind::regular;
+    replacing_ = status.kind == FileKind::regular;
+    if (replacing_) {
+        // A file the user could not write in place is not replaced either.
+        if (disk().check_writable(final_path_) != 0) fail();
         mode_ = status.mode;
-        const std::string dir = directory_of(final_path_);
-        std::string tried;
-        for (int i = 0; i < options.numbers; ++i) {
-            const std::string number = std::to_string(options.first_number + i);
-            tried = options.temp_prefix ? dir + options.temp_prefix + number : final_path_ + ".tmp" + number;
-            const int error = disk().create_temporary(tried, 0666, handle_);
-            if (error == 0) {
-                temp_path_ = tried;
-                break;
-            }
-            if (!try_next_name(error)) break;
+        owner_ = status.owner;
+        group_ = status.group;
+        // An old file that the user may not read is simply replaced; any
+        // other failure to read it is one of the file system's.
+        const int error = disk().read_file(final_path_, old_text_);
+        if (error != 0 && error != EACCES) fail();
+        same_so_far_ = error == 0;
+    }
+    const std::string dir = directory_of(final_path_);
+    std::string tried;
+    for (int i = 0; i < options.numbers + more_numbers; ++i) {
+        const std::string number = std::to_string(options.first_number + i);
+        tried = options.temp_prefix ? dir + options.temp_prefix + number : final_path_ + ".tmp" + number;
+        const int error = disk().create_temporary(tried, 0666, handle_);
+        if (error == 0) {
+            temp_path_ = tried;
+            break;
         }
-        if (temp_path_.empty()) {
-            handle_ = -1;
-            if (options.report_temp_name) name_ = tried;
-            fail();
-        }
+        if (!try_next_name(error) || (i + 1 >= options.numbers && error != EEXIST)) break;
+    }
+    if (temp_path_.empty()) {
+        handle_ = -1;
+        if (options.report_temp_name) name_ = tried;
+        fail();
     }
     buffer_.reset(new char[buffer_size]);
 }
@@ -79,10 +90,7 @@ OutputFile::~OutputFile() {
 
 void OutputFile::put_past_buffer(const char* text, std::size_t size) {
     flush();
-    if (size > buffer_size) {
-        if (disk().write(handle_, text, size) != 0) fail();
-        return;
-    }
+    if (size > buffer_size) return write_out(text, size);
     std::memcpy(buffer_.get() + used_, text, size);
     used_ += size;
 }
@@ -91,19 +99,39 @@ void OutputFile::flush() {
     if (used_ == 0) return;
     const std::size_t size = used_;
     used_ = 0;
-    if (disk().write(handle_, buffer_.get(), size) != 0) fail();
+    write_out(buffer_.get(), size);
+}
+
+void OutputFile::write_out(const char* text, std::size_t size) {
+    if (same_so_far_) {
+        if (size <= old_text_.size() - compared_ && std::memcmp(old_text_.data() + compared_, text, size) == 0) {
+            compared_ += size;
+        } else {
+            same_so_far_ = false;
+            std::string().swap(old_text_);
+        }
+    }
+    if (disk().write(handle_, text, size) != 0) fail();
 }
 
 void OutputFile::commit() {
     flush();
-    if (!temp_path_.empty()) {
-        if (keep_mode_ && disk().set_mode(handle_, mode_) != 0) fail();
-        if (durable_ && disk().sync(handle_) != 0) fail();
+    if (same_so_far_ && compared_ == old_text_.size()) {
+        // Nothing changed: the old file stays, time stamp and all.
+        const int handle = handle_;
+        handle_ = -1;
+        if (disk().close(handle) != 0 || disk().remove(temp_path_) != 0) fail();
+        temp_path_.clear();
+        return;
     }
+    if (replacing_) {
+        if (disk().set_owner(handle_, owner_, group_) != 0) fail();
+        if (disk().set_mode(handle_, mode_) != 0) fail();
+    }
+    if (durable_ && disk().sync(handle_) != 0) fail();
     const int handle = handle_;
     handle_ = -1;
     if (disk().close(handle) != 0) fail();
-    if (temp_path_.empty()) return;
     if (disk().rename(temp_path_, final_path_) != 0) fail();
     temp_path_.clear();
 }

@@ -4,6 +4,12 @@
 // reader sees the old file or the new one, never a mix, and a failed run
 // leaves the old file as it was. The first failure of any write, flush,
 // close or rename is the fatal error 132 naming the file.
+//
+// A file whose new text equals the old one byte for byte is left as it is,
+// time stamp included, so that a build tool sees nothing to do. A file that
+// is replaced keeps its permission bits, owner and group (as far as the
+// process may set them); one with several names (hard links) is replaced
+// under the name written, and its other names keep the old text.
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -16,6 +22,9 @@ namespace ruz {
 struct OutputOptions {
     // Temporary names: "<prefix><n>" for n from `first_number` on, in the
     // directory of the file replaced; without a prefix "<file name>.tmp<n>".
+    // The first `numbers` names are tried whatever stops a name from being
+    // created; when all of them are taken by existing files, the numbers
+    // after them are tried as long as names are taken.
     const char* temp_prefix = nullptr;
     int first_number = 1;
     int numbers = 100;
@@ -28,9 +37,10 @@ struct OutputOptions {
 
 class OutputFile {
 public:
-    // Creates the temporary file for `name`; error 132 (fatal) when it cannot.
-    // A link named `name` stays, and the file it leads to is replaced. A
-    // device or pipe of that name is written in place.
+    // Creates the temporary file for `name`; error 132 (fatal) when it cannot,
+    // when `name` is there but the process may not write it, or when it is
+    // something other than a regular file (a directory, a device, a pipe).
+    // A link named `name` stays, and the file it leads to is replaced.
     explicit OutputFile(std::string name, const OutputOptions& options = {});
     // Without commit() the temporary file is removed and the old file stays.
     ~OutputFile();
@@ -54,15 +64,22 @@ public:
 private:
     void put_past_buffer(const char* text, std::size_t size);
     void flush();
+    // Writes to the temporary file, comparing with the old text on the way.
+    void write_out(const char* text, std::size_t size);
     [[noreturn]] void fail();
 
     std::string name_;        // as the messages show it
     std::string final_path_;  // the file replaced, after following links
     std::string temp_path_;   // empty when writing in place
     int handle_ = -1;
-    bool keep_mode_ = false;
+    bool replacing_ = false;  // a regular file of that name is there
     unsigned mode_ = 0;
+    unsigned long long owner_ = 0, group_ = 0;
     bool durable_ = false;
+    // The old file's text while everything written so far equals its start.
+    bool same_so_far_ = false;
+    std::string old_text_;
+    std::size_t compared_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
 };

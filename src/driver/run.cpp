@@ -170,9 +170,8 @@ int run(int argc, char** argv) {
     } catch (const RunEnd& end) {
         status = end.status;
     }
-    std::fflush(message_out);
     std::fflush(stdout);
-    return status;
+    return finish_messages(status);
 }
 
 }  // namespace ruz

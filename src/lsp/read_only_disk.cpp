@@ -39,9 +39,10 @@ int ReadOnlyDisk::read_link(const std::string& path, std::string& target) {
 
 // Nothing is ever written.
 int ReadOnlyDisk::create_temporary(const std::string&, unsigned, int&) { return EROFS; }
-int ReadOnlyDisk::open_existing(const std::string&, int&) { return EROFS; }
+int ReadOnlyDisk::check_writable(const std::string&) { return EROFS; }
 int ReadOnlyDisk::write(int, const char*, std::size_t) { return EBADF; }
 int ReadOnlyDisk::set_mode(int, unsigned) { return EBADF; }
+int ReadOnlyDisk::set_owner(int, unsigned long long, unsigned long long) { return EBADF; }
 int ReadOnlyDisk::sync(int) { return EBADF; }
 int ReadOnlyDisk::close(int) { return EBADF; }
 int ReadOnlyDisk::rename(const std::string&, const std::string&) { return EROFS; }

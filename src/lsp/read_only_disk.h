@@ -20,9 +20,10 @@ public:
     int stat(const std::string& path, FileStatus& status) override;
     int read_link(const std::string& path, std::string& target) override;
     int create_temporary(const std::string& path, unsigned mode, int& handle) override;
-    int open_existing(const std::string& path, int& handle) override;
+    int check_writable(const std::string& path) override;
     int write(int handle, const char* data, std::size_t size) override;
     int set_mode(int handle, unsigned mode) override;
+    int set_owner(int handle, unsigned long long owner, unsigned long long group) override;
     int sync(int handle) override;
     int close(int handle) override;
     int rename(const std::string& from, const std::string& to) override;

@@ -6,13 +6,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "makefile/scan_index.h"
 #include "makefile/sources.h"
 #include "driver/diag.h"
 #include "driver/disk.h"
 #include "driver/files.h"
 #include "driver/output_file.h"
+#include "driver/platform.h"
 #include "model/target.h"
 
 namespace ruz {
@@ -41,15 +45,12 @@ OutputOptions makefile_output() {
     return o;
 }
 
-// The template is read at most 511 characters at a time; the rest of a
-// longer line is handled as a line of its own.
-constexpr int line_buffer_size = 512;
-
-// The length of the template line that starts `rest`.
+// The length of the template line that starts `rest`: up to and with its
+// line feed, whatever its length, or to the end of the template.
 std::size_t template_line_length(const char* rest, std::size_t available) {
-    std::size_t n = std::min<std::size_t>(available, line_buffer_size - 1);
-    if (const void* end = std::memchr(rest, '\n', n)) n = static_cast<std::size_t>(static_cast<const char*>(end) - rest) + 1;
-    return n;
+    if (const void* end = std::memchr(rest, '\n', available))
+        return static_cast<std::size_t>(static_cast<const char*>(end) - rest) + 1;
+    return available;
 }
 
 // Whether a template line is the marker line that starts the dependency
@@ -62,8 +63,7 @@ ReadEnough until_marker() {
     return [at = std::size_t{0}](const char* data, std::size_t size) mutable {
         while (at < size) {
             const std::size_t n = template_line_length(data + at, size - at);
-            const bool whole = data[at + n - 1] == '\n' || n == line_buffer_size - 1;
-            if (!whole) return false;  // the rest of the line is still to come
+            if (data[at + n - 1] != '\n') return false;  // the rest of the line is still to come
             if (is_marker_line(std::string_view(data + at, n))) return true;
             at += n;
         }
@@ -84,24 +84,73 @@ std::string without_extension(const std::string& name) { return name.substr(0, s
 std::string object_name(const SourceFile& s) { return without_extension(s.name) + ".r77"; }
 
 // The line end that `line` ends with: "\r\n", "\n", or none.
-const char* line_end_of(const char* line) {
-    std::size_t n = std::strlen(line);
-    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') return "\r\n";
-    if (n >= 1 && line[n - 1] == '\n') return "\n";
+std::string_view line_end_of(std::string_view line) {
+    if (line.ends_with("\r\n")) return "\r\n";
+    if (line.ends_with('\n')) return "\n";
     return "";
 }
 
 // A line continues on the next one when its last backslash is followed by
 // exactly a line end.
-bool continues(const char* line) {
-    std::size_t n = std::strlen(line) - std::strlen(line_end_of(line));
-    return *line_end_of(line) != '\0' && n >= 1 && line[n - 1] == '\\';
+bool continues(std::string_view line) {
+    const std::string_view eol = line_end_of(line);
+    return !eol.empty() && line.substr(0, line.size() - eol.size()).ends_with('\\');
 }
 
-std::string with_line_end(const char* pattern, const std::string& eol) {
+std::string with_line_end(const char* pattern, std::string_view eol) {
     std::string text = pattern;
     text.replace(text.find("%s"), 2, eol);
     return text;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// A template line that assigns a variable: blanks, the name (letters and
+// digits), blanks, "=". `value_at` is the place after the "=".
+struct Assignment {
+    std::string_view name;
+    std::size_t value_at = 0;
+};
+
+std::optional<Assignment> assignment_in(std::string_view line) {
+    std::size_t p = 0;
+    while (p < line.size() && is_blank(line[p])) ++p;
+    const std::size_t name_at = p;
+    while (p < line.size() && is_name_char(line[p])) ++p;
+    const std::size_t name_end = p;
+    while (p < line.size() && is_blank(line[p])) ++p;
+    if (name_end == name_at || p == line.size() || line[p] != '=') return std::nullopt;
+    return Assignment{line.substr(name_at, name_end - name_at), p + 1};
+}
+
+// The object variables: OBJS itself, and OBJS followed by digits only,
+// which is numbered. Any other name that starts with OBJS is the user's.
+enum class ObjsLine { none, all, numbered };
+
+ObjsLine objs_kind(std::string_view name) {
+    if (!name.starts_with("OBJS")) return ObjsLine::none;
+    if (name.size() == 4) return ObjsLine::all;
+    return std::all_of(name.begin() + 4, name.end(), is_digit) ? ObjsLine::numbered : ObjsLine::none;
+}
+
+// Every line of the template before its marker, each with its continuation
+// lines: `visit(start, first line)`.
+template <class Visit>
+void for_each_logical_line(std::string_view in, Visit visit) {
+    std::size_t at = 0;
+    while (at < in.size()) {
+        const std::size_t start = at;
+        std::string_view line = in.substr(at, template_line_length(in.data() + at, in.size() - at));
+        at += line.size();
+        if (is_marker_line(line)) return;
+        visit(start, line);
+        while (continues(line) && at < in.size()) {
+            line = in.substr(at, template_line_length(in.data() + at, in.size() - at));
+            at += line.size();
+        }
+    }
 }
 
 struct Rewriter {
@@ -109,8 +158,9 @@ struct Rewriter {
     std::string_view in;    // the template
     OutputFile& writer;     // the new makefile
     std::size_t in_at = 0;
+    std::size_t line_at = 0;  // where `line` starts in the template
     bool startup_settled = false;
-    char line[line_buffer_size] = {};
+    std::string_view line{};
 
     // The line end of the dependency section: the marker's, else that of
     // the last template line that has one.
@@ -118,22 +168,24 @@ struct Rewriter {
     bool marker_found = false;
     bool line_open = false;  // the text written so far ends within a line
 
-    // The next line of the template, or as much of it as `line` holds.
+    // The last numbered OBJS line takes every object that the numbered
+    // lines before it did not; `taken` marks the positions those took.
+    std::size_t last_numbered_at = std::string_view::npos;
+    std::vector<bool> taken{};
+
+    // The next line of the template.
     bool next_line() {
         if (in_at >= in.size()) return false;
-        const std::size_t n = template_line_length(in.data() + in_at, in.size() - in_at);
-        std::memcpy(line, in.data() + in_at, n);
-        line[n] = '\0';
-        in_at += n;
-        if (*line_end_of(line) != '\0') section_eol = line_end_of(line);
+        line_at = in_at;
+        line = in.substr(in_at, template_line_length(in.data() + in_at, in.size() - in_at));
+        in_at += line.size();
+        if (!line_end_of(line).empty()) section_eol = line_end_of(line);
         return true;
     }
-    void put(const char* text, std::size_t n) {
-        if (n > 0) line_open = text[n - 1] != '\n';
-        writer.put(text, n);
+    void put(std::string_view text) {
+        if (!text.empty()) line_open = text.back() != '\n';
+        writer.put(text);
     }
-    void put(const char* text) { put(text, std::strlen(text)); }
-    void put(const std::string& text) { put(text.data(), text.size()); }
 
     // Writes the line in `line` and its continuation lines unchanged.
     void copy_with_continuations() {
@@ -147,7 +199,7 @@ struct Rewriter {
         }
     }
 
-    void put_list(const std::string& head, const std::vector<std::string>& items, const std::string& eol) {
+    void put_list(const std::string& head, const std::vector<std::string>& items, std::string_view eol) {
         const std::string joiner = with_line_end(list_joiner, eol);
         std::string text = head;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -188,65 +240,65 @@ struct Rewriter {
         if (it != src.end()) std::rotate(src.begin(), it, it + 1);
     }
 
-    // The objects of OBJSn: positions 5n-4 to 5n. OBJS without a number
-    // takes every object; OBJS0 none.
-    std::vector<std::string> objects_for(const char* digits, bool numbered) {
+    // The objects of OBJSn: positions 5n-4 to 5n, or on the last numbered
+    // line every position that the lines before it left.
+    std::vector<std::string> numbered_objects(std::string_view digits) {
+        const std::size_t count = set.sources.size();
+        taken.resize(count, false);
         std::vector<std::string> objs;
-        std::size_t first = 0, last = set.sources.size();  // [first, last)
-        if (numbered) {
-            unsigned long long n = 0;
-            for (const char* d = digits; *d >= '0' && *d <= '9'; ++d) n = std::min(n * 10 + (*d - '0'), 1ULL << 40);
-            if (n == 0) return objs;
-            first = static_cast<std::size_t>(std::min<unsigned long long>(5 * n - 5, last));
-            last = static_cast<std::size_t>(std::min<unsigned long long>(5 * n, last));
+        if (line_at == last_numbered_at) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (!taken[i]) objs.push_back(object_name(set.sources[i]));
+            return objs;
         }
-        for (std::size_t i = first; i < last; ++i) objs.push_back(object_name(set.sources[i]));
+        unsigned long long n = 0;
+        for (char d : digits) n = std::min<unsigned long long>(n * 10 + static_cast<unsigned>(d - '0'), 1ULL << 40);
+        if (n == 0) return objs;
+        const auto first = static_cast<std::size_t>(std::min<unsigned long long>(5 * n - 5, count));
+        const auto last = static_cast<std::size_t>(std::min<unsigned long long>(5 * n, count));
+        for (std::size_t i = first; i < last; ++i) {
+            taken[i] = true;
+            objs.push_back(object_name(set.sources[i]));
+        }
+        return objs;
+    }
+
+    std::vector<std::string> all_objects() const {
+        std::vector<std::string> objs;
+        objs.reserve(set.sources.size());
+        for (const SourceFile& s : set.sources) objs.push_back(object_name(s));
         return objs;
     }
 
     // One template line that assigns a variable (or any other line).
     void rewrite_line(const std::string& config_base) {
-        const char* p = line;
-        while (*p == ' ' || *p == '\t') ++p;
-        const char* name_start = p;
-        while (std::isalnum(static_cast<unsigned char>(*p))) ++p;
-        std::string name(name_start, p);
-        while (*p == ' ' || *p == '\t') ++p;
-        if (name.empty() || *p != '=') {
-            copy_with_continuations();
-            return;
-        }
-        const char* after_eq = p + 1;
-        const std::string eol = *line_end_of(line) != '\0' ? line_end_of(line) : "\n";
-        std::string head(static_cast<const char*>(line), after_eq - 1);
+        const std::optional<Assignment> a = assignment_in(line);
+        if (!a) return copy_with_continuations();
+        const std::string_view name = a->name;
+        const std::string_view eol = line_end_of(line).empty() ? std::string_view("\n") : line_end_of(line);
+        std::string head(line.substr(0, a->value_at - 1));
         head += "= ";
 
         if (name == "PROGRAM") {
-            const char* q = after_eq;
-            while (*q == ' ' || *q == '\t') ++q;
-            if (*q != '\0' && std::strcmp(q, line_end_of(line)) != 0) {
-                copy_with_continuations();
-                return;
-            }
-            put(head + config_base + eol);
+            const std::string_view value = line.substr(a->value_at, line.size() - a->value_at - line_end_of(line).size());
+            if (!std::all_of(value.begin(), value.end(), is_blank)) return copy_with_continuations();
+            put(head + config_base + std::string(eol));
         } else if (name == "EXTHDRS") {
             put_list(head, set.external_headers, eol);
         } else if (name == "HDRS") {
             put_list(head, set.local_headers, eol);
-        } else if (name.compare(0, 4, "OBJS") == 0) {
+        } else if (const ObjsLine objs = objs_kind(name); objs != ObjsLine::none) {
             settle_startup();
-            const char* digits = name.c_str() + 4;
-            put_list(head, objects_for(digits, *digits >= '0' && *digits <= '9'), eol);
+            put_list(head, objs == ObjsLine::all ? all_objects() : numbered_objects(name.substr(4)), eol);
         } else if (name == "SRCS") {
             settle_startup();
             put_list(head, names_of_sources(), eol);
         } else if (name == "LIBS") {
-            put(head + kernel_library + (any_c_source() ? c_libraries : "") + eol);
+            put(head + kernel_library + (any_c_source() ? c_libraries : "") + std::string(eol));
         } else if (name == "MSGFLAG") {
-            put(head + eol);
+            put(head + std::string(eol));
         } else {
-            copy_with_continuations();
-            return;
+            return copy_with_continuations();
         }
         drop_continuations();
     }
@@ -259,6 +311,10 @@ struct Rewriter {
     }
 
     void rewrite_template(const std::string& config_base) {
+        for_each_logical_line(in, [&](std::size_t start, std::string_view first) {
+            const std::optional<Assignment> a = assignment_in(first);
+            if (a && objs_kind(a->name) == ObjsLine::numbered) last_numbered_at = start;
+        });
         while (next_line()) {
             if (is_marker_line(line)) {
                 marker_found = true;
@@ -277,8 +333,8 @@ struct Rewriter {
         put(section_eol);
         DependencyText dependencies(set, with_line_end(rule_joiner, section_eol));
         for (const SourceFile& s : set.sources) {
-            put(s.name.data(), stem_length(s.name));
-            put(".r77: ", 6);
+            put(std::string_view(s.name).substr(0, stem_length(s.name)));
+            put(".r77: ");
             put(s.name);
             dependencies.write(s, writer);
             put(section_eol);
@@ -286,7 +342,54 @@ struct Rewriter {
     }
 };
 
+// Every name the makefile will hold: the program (normalised, since it
+// names no file yet), each source and each header as the scan found them.
+// A name that cannot stand in the makefile is error 200, naming its
+// directory when the directory is what cannot.
+void check_names(const SourceSet& set, const std::string& program) {
+    std::unordered_set<std::string> reported;
+    auto check = [&](const std::string& path) {
+        if (safe_in_makefile(path)) return;
+        std::string shown = path;
+        const std::size_t slash = path.find_last_of(posix_names ? "/" : "/\\");
+        if (slash != std::string::npos && !safe_in_makefile(std::string_view(path).substr(0, slash)))
+            shown = path.substr(0, slash);
+        if (reported.insert(shown).second) emit_error(200, 0, 0, shown);
+    };
+    if (!program.empty()) check(program);
+    for (const ScanPath& p : set.index->paths)
+        if (p.state == ReadState::read) check(p.text);
+}
+
+// Two sources whose objects have one name (after normalising) would be
+// built as one: error 201 names both.
+void check_objects(const SourceSet& set) {
+    std::unordered_map<std::string, const SourceFile*> by_object;
+    for (const SourceFile& s : set.sources) {
+        auto [it, added] = by_object.try_emplace(object_name(s), &s);
+        if (!added) emit_error(201, 0, 0, it->second->name, s.name);
+    }
+}
+
 }  // namespace
+
+bool safe_in_makefile(std::string_view name) {
+    std::size_t i = 0;
+    if constexpr (!posix_names) {
+        // A drive letter's ":" before the first separator.
+        if (name.size() >= 3 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':' &&
+            (name[2] == '/' || name[2] == '\\'))
+            i = 2;
+    }
+    if (name.empty() || name[0] == '-') return false;
+    for (; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                          c == '_' || c == '-' || c == '+' || c == '/' || c >= 0x80 || (!posix_names && c == '\\');
+        if (!safe) return false;
+    }
+    return true;
+}
 
 void write_makefile() {
     SourceSet set;
@@ -294,7 +397,10 @@ void write_makefile() {
     end_run_if_errors();
 
     normalise_name(current_file_name);
+    check_names(set, without_extension(current_file_name));
     normalise_names(set);
+    check_objects(set);
+    end_run_if_errors();
 
     // The template: the application's own makefile, else its Makefile, else
     // the library's. A makefile that is there but cannot be read is an

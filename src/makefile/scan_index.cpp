@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver/diag.h"
 #include "driver/disk.h"
 #include "driver/output_file.h"
 #include "driver/platform.h"
@@ -90,10 +91,14 @@ bool read_once(ScanIndex& index, ScanPath& file, bool listed_regular) {
         // where the listing found them (the real one, also while a test puts
         // the configuration run's files in memory).
         std::size_t size = 0;
-        if (scan_disk().read_into(file.text, index.read_buffer, size, listed_regular, nullptr) == 0) {
+        const int error = scan_disk().read_into(file.text, index.read_buffer, size, listed_regular, nullptr);
+        if (error == 0) {
             keep_include_lines(index, index.read_buffer.data(), size, file);
             file.state = ReadState::read;
         } else {
+            // A pipe or a device of that name is there and is refused, as
+            // every input that is no regular file: no missing file.
+            if (error == not_a_regular_file) emit_error(133, 1, 0, file.text);
             file.state = ReadState::unopenable;
         }
     }

@@ -13,8 +13,13 @@ namespace ruz {
 namespace {
 
 constexpr int eof = -1;
-// A 0xFF byte where a token would begin ends the input, like end of file.
+// A NUL or 0xFF byte is no text: error 139 at its line, wherever it stands,
+// and the bytes after it are read on.
 constexpr int byte_ff = 0xFF;
+
+bool is_forbidden_byte(int c) { return c == 0 || c == byte_ff; }
+
+void report_forbidden_byte(int c) { emit_error(139, 0, 0, "character code", static_cast<long>(c)); }
 
 std::string text;         // the whole input
 std::size_t pos = 0;      // next byte of `text`
@@ -38,10 +43,9 @@ int get() {
     return c;
 }
 
-// Puts back the character just read. End of input stays; a 0xFF byte is
-// dropped instead of put back.
+// Puts back the character just read. End of input stays.
 void unget(int c) {
-    if (c != eof && c != byte_ff) pos = last_pos;
+    if (c != eof) pos = last_pos;
 }
 
 constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -67,19 +71,15 @@ Token end_token() {
 
 // The text of a number or word whose first character get() has just
 // returned: the bytes up to the first one whose `continuation` entry lacks
-// `in_run` (in_word or in_number). That
-// byte is read and put back as get() and unget() would do it: a 0xFF byte
-// is lost, anything else (a line end too) stays for the next token.
+// `in_run` (in_word or in_number). That byte (a line end too) stays for the
+// next token.
 std::string_view take_run(unsigned char in_run) {
     const std::size_t start = pos - 1;
     std::size_t end = pos;
     while (end < text.size() && (continuation[static_cast<unsigned char>(text[end])] & in_run) != 0) ++end;
     pos = end;
     word_span = token_span = TokenSpan{start, end, true};
-    if (end < text.size()) {
-        last_pos = end;
-        if (static_cast<unsigned char>(text[end]) == byte_ff) pos = end + 1;
-    }
+    if (end < text.size()) last_pos = end;
     return std::string_view(text).substr(start, end - start);
 }
 
@@ -149,13 +149,17 @@ Token next_token() {
                 return character_token('/', at);
             }
             while ((c = get()) != '\n') {
-                if (c == eof || c == byte_ff) return end_token();
+                if (c == eof) return end_token();
+                if (is_forbidden_byte(c)) report_forbidden_byte(c);
             }
             ++current_line;
             continue;
         }
-        if (c == eof || c == byte_ff) return end_token();
-        if (c == '\0') return Token{};
+        if (c == eof) return end_token();
+        if (is_forbidden_byte(c)) {
+            report_forbidden_byte(c);
+            continue;
+        }
         if (is_digit(c)) return scan_number();
         if (starts_word(c)) {
             if (auto tok = scan_word()) return *tok;

@@ -371,47 +371,20 @@ TEST_F(Binary, FullFileSystem) {
 }
 
 // A signal while a file is being written: its temporary file goes, and the
-// run ends as the signal says (Ctrl-C with status -1, that is 255).
+// run ends as the signal says (Ctrl-C with status -1, that is 255). With no
+// version file the run reports error 134 while sys_rom.inc is written, and
+// waits there to write the message into a full pipe.
 TEST_F(Binary, SignalRemovesTheTemporaryFile) {
 #ifdef _WIN32
-    RUZ_POSIX_ONLY("a named pipe, fork and signals");
+    RUZ_POSIX_ONLY("pipes, fork and signals");
 #else
     ScratchDir lib_dir;
     const fs::path lib = make_library(lib_dir.path);
-    struct Case {
-        int sig;
-        int status;  // exit status, or 1000 + signal
-    } cases[] = {{SIGINT, 255}, {SIGTERM, 1000 + SIGTERM}, {SIGHUP, 1000 + SIGHUP}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sig);
-        // The version file is a pipe: reading it (while sys_rom.inc is
-        // written) waits until the test writes to it.
-        fs::remove(lib / "version");
-        ASSERT_EQ(0, ::mkfifo((lib / "version").c_str(), 0600));
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::chdir(dir.path.c_str()) != 0) ::_exit(99);
-            ::setenv("LIB950", lib.c_str(), 1);
-            const int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, 1);
-            ::execl(RUZ950_BIN, "ruz950", "-s", "sample", static_cast<char*>(nullptr));
-            ::_exit(98);
-        }
-        // Waits for the child to read the pipe (asserting nothing about time).
-        int writer = -1;
-        for (int i = 0; i < 2000 && writer < 0; ++i) {
-            writer = ::open((lib / "version").c_str(), O_WRONLY | O_NONBLOCK);
-            if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_GE(writer, 0);
-        EXPECT_TRUE(fs::exists(dir / "sys_rom.inc.tmp1"));
-        ::kill(child, c.sig);
-        int st = 0;
-        ASSERT_EQ(child, ::waitpid(child, &st, 0));
-        if (writer >= 0) ::close(writer);
-        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : 1000 + WTERMSIG(st), c.status);
+    fs::remove(lib / "version");
+    const int cases[][2] = {{SIGINT, 255}, {SIGTERM, 1000 + SIGTERM}, {SIGHUP, 1000 + SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(c[1], signal_while_writing(dir.path, {"-s", "sample"}, lib, "sys_rom.inc.tmp1", c[0]));
         EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"app.h", "main.c", "sample.cfg", "worker.c"}));
     }
 #endif

@@ -48,6 +48,10 @@ TEST_F(Hostile, FailingInputs) {
          "ruz950 Error : unknown token --> <" + std::string(10000, 'w') + "> near line 2 (u.cfg)\n", 141},
         {"long number out of range", "task[] { priority = " + std::string(10000, '9') + "; };\n",
          "", 139},
+        {"NUL byte, and a definition after it", good_task + std::string("\0\n", 2) + "semaphore[] { name = ID_s; };\n",
+         "ruz950 Error : illegal character code --> <0> near line 2 (u.cfg)\n", 139},
+        {"byte 0xFF in a comment", good_task + "// \xff\n" + good_task,
+         "ruz950 Error : illegal character code --> <255> near line 2 (u.cfg)\n", 139},
     };
     for (const auto& c : cases) {
         auto r = run(c.config);
@@ -64,8 +68,6 @@ TEST_F(Hostile, InputsThatEndTheFileEarlyOrAreOrdinary) {
         const char* what;
         std::string config;
     } cases[] = {
-        {"NUL ends the input", good_task + std::string("\0 garbage (((", 13)},
-        {"byte 0xFF ends the input", good_task + "\xff garbage ((("},
         {"unterminated comment on the last line", good_task + "// no line end"},
         {"CR LF line ends", "task[] {\r\n entry_address = main();\r\n name = ID_main; initial_start = ON;\r\n};\r\n"},
         {"10000-character entry name", "task[] { entry_address = " + std::string(10000, 'e') +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -102,6 +103,38 @@ TEST_F(OutputTest, NewFileFollowsTheMaskAndAReplacedOneKeepsItsPermissions) {
     EXPECT_EQ(fs::status(dir / "old.inc").permissions(), fs::perms(0750));
 }
 
+// The same text again leaves the file as it was, time stamp included; a
+// text that differs only in its last byte, or is one byte longer or
+// shorter, replaces it. A file split across writes past the buffer is
+// compared all the same.
+TEST_F(OutputTest, UnchangedFileKeepsItsTimeStamp) {
+    ScratchDir dir;
+    test::ScopedCwd in(dir.path);
+    const std::string big(3 * OutputFile::buffer_size + 7, 'b');
+    struct Case {
+        std::string old_text, new_text;
+        bool kept;
+    } cases[] = {
+        {"same\n", "same\n", true},  {big, big, true},          {"", "", true},
+        {"same\n", "samE\n", false}, {"same\n", "same\n\n", false}, {"same\n", "same", false},
+        {big, big + "x", false},
+    };
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const Case& c : cases) {
+        test::write_file(dir / "f.inc", c.old_text);
+        fs::last_write_time(dir / "f.inc", long_ago);
+        {
+            OutputFile f("f.inc");
+            f.put(c.new_text.substr(0, 5));
+            f.put(c.new_text.size() > 5 ? c.new_text.substr(5) : std::string());
+            f.commit();
+        }
+        EXPECT_EQ(test::read_bytes(dir / "f.inc"), c.new_text);
+        EXPECT_EQ(fs::last_write_time(dir / "f.inc") == long_ago, c.kept) << c.new_text.substr(0, 10);
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+    }
+}
+
 TEST_F(OutputTest, RunEndingHalfwayLeavesTheOldFileAndNoTemporaryFile) {
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
@@ -159,28 +192,31 @@ TEST_F(OutputTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
     EXPECT_FALSE(fs::exists(dir / "out.inc.tmp3"));
 }
 
-TEST_F(OutputTest, DeviceIsWrittenInPlaceAndAFullOneIsError132) {
-    RUZ_POSIX_ONLY("symbolic links to devices");
+// Outputs that are not regular files: a device, a pipe (which could hold
+// the run for ever) or a directory is error 132 and stays as it is.
+TEST_F(OutputTest, AnOutputThatIsNoRegularFileIsError132) {
+    RUZ_POSIX_ONLY("devices and pipes");
+#ifndef _WIN32
     ScratchDir dir;
     test::ScopedCwd in(dir.path);
     fs::create_symlink("/dev/null", dir / "null.inc");
-    {
-        OutputFile f("null.inc");
-        f.put("gone\n");
-        f.commit();
+    ASSERT_EQ(0, ::mkfifo((dir / "pipe.inc").c_str(), 0600));
+    fs::create_directory(dir / "dir.inc");
+    for (const char* name : {"null.inc", "pipe.inc", "dir.inc"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        EXPECT_EQ(test::run_end_status([&] {
+                      OutputFile f(name);
+                      f.put("text\n");
+                      f.commit();
+                  }),
+                  132);
+        EXPECT_EQ(messages.text(), std::string("ruz950 Error : can't write open <") + name + ">\n");
     }
     EXPECT_TRUE(fs::is_symlink(dir / "null.inc"));
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    fs::create_symlink("/dev/full", dir / "full.inc");
-    EXPECT_EQ(test::run_end_status([] {
-                  OutputFile f("full.inc");
-                  f.put("no room\n");
-                  f.commit();
-              }),
-              132);
-    EXPECT_EQ(messages.text(), "ruz950 Error : can't write open <full.inc>\n");
-    EXPECT_TRUE(fs::is_symlink(dir / "full.inc"));
-    EXPECT_EQ(2, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.inc"));
+    EXPECT_EQ(3, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+#endif
 }
 
 // --- What a failure in each generator leaves, on a file system in memory ---

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "makefile/makefile.h"
 #include "makefile_fixture.h"
 
 namespace ruz::test {
@@ -38,21 +39,23 @@ TEST_F(MakefileTest, TemplateLinesForOneCSource) {
         {"the last line gets a line end before the section", "all: x", "all: x\n"},
         {"the section takes the line end of the last line, a continuation too", "A = 1 \\\r\n b\n",
          "A = 1 \\\r\n b\n"},
-        {"so does a last line cut at a NUL character", std::string("all: x\0y\n", 9), "all: x\n"},
+        {"a NUL character is copied like any other", std::string("all: x\0y\nB\0 = 1\n", 16),
+         std::string("all: x\0y\nB\0 = 1\n", 16)},
         {"old continuation lines are dropped", "HDRS = a \\\n b \\\n c\nNEXT = 1\n", "HDRS = c_sec.inc\nNEXT = 1\n"},
         {"dropping reads a continued ####", "SRCS = a \\\n####\nB = 1\n",
          "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\nB = 1\n"},
-        {"OBJS takes all, OBJS0 none", "OBJS = \nOBJS0\t= old.r77\nOBJSX = \n",
-         "OBJS = " + crt0_r77 + " \\\n\t\tmain.r77\nOBJS0\t= \nOBJSX = " + crt0_r77 + " \\\n\t\tmain.r77\n"},
+        {"OBJS takes all, OBJS0 alone too, OBJSDIR is the user's", "OBJS = \nOBJS0\t= old.r77\nOBJSDIR = b\n",
+         "OBJS = " + crt0_r77 + " \\\n\t\tmain.r77\nOBJS0\t= " + crt0_r77 + " \\\n\t\tmain.r77\nOBJSDIR = b\n"},
+        {"OBJS0 before the last numbered line takes none", "OBJS0 = x\nOBJS7 = y\n",
+         "OBJS0 = \nOBJS7 = " + crt0_r77 + " \\\n\t\tmain.r77\n"},
         {"head keeps blanks before the =", "  LIBS  =  old\n", "  LIBS  = qx950,kc950lib,c950qx\n"},
         {"empty header set", "EXTHDRS =\n", "EXTHDRS = \n"},
         {"MSGFLAG is emptied", "MSGFLAG=-ms \\\n\t-x\n", "MSGFLAG= \n"},
         {"not an assignment", "=x\nOBJS1 x = 1\nPROGRAM: x=1\n", "=x\nOBJS1 x = 1\nPROGRAM: x=1\n"},
         {"continuation at the end of the template", "CFLAGS = a \\\n", "CFLAGS = a \\\n"},
-        {"a line is read 511 characters at a time", "SRCS = " + ys + "\n",
-         "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\n" + std::string(96, 'y') + "\n"},
-        {"the rest of a long line can be the marker", "A = 1\n" + std::string(511, 'x') + "####\nold: rule\n",
-         "A = 1\n" + std::string(511, 'x')},
+        {"a long line is replaced whole", "SRCS = " + ys + "\n", "SRCS = " + crt0_a77 + " \\\n\t\tmain.c\n"},
+        {"a long line is copied whole", "A = 1\n" + std::string(511, 'x') + "####\nold: rule\n",
+         "A = 1\n" + std::string(511, 'x') + "####\nold: rule\n"},
         {"a #### within a long line is no marker", std::string(520, 'x') + "####\nB = 1\n####\nold: rule\n",
          std::string(520, 'x') + "####\nB = 1\n"},
         {"a marker far into the template", comments + "####\n" + old_rules, comments},
@@ -283,11 +286,15 @@ TEST_F(MakefileTest, TemporaryFileTakesTheFirstFreeName) {
     EXPECT_EQ((Strings{"mkmf1114"}), files_starting("mkmf"));
     EXPECT_TRUE(fs::exists(work / "makefile"));
 
-    for (int n = 1115; n <= 1123; ++n) fs::create_directory(work / ("mkmf" + std::to_string(n)));
+    // Ten names taken by what killed runs left: the next free number, and
+    // the leftovers stay as they are.
+    for (int n = 1115; n <= 1123; ++n) write_file(work / ("mkmf" + std::to_string(n)), "left\n");
     fs::remove(work / "makefile");
-    EXPECT_EQ(132, make());
-    EXPECT_EQ("ruz950 Error : can't write open <mkmf1123>\n", messages());
-    EXPECT_FALSE(fs::exists(work / "makefile"));
+    EXPECT_EQ(-1, make());
+    EXPECT_EQ("", messages());
+    EXPECT_TRUE(fs::exists(work / "makefile"));
+    EXPECT_EQ(10u, files_starting("mkmf").size());
+    EXPECT_EQ("left\n", read_file(work / "mkmf1123"));
 }
 
 TEST_F(MakefileTest, ScanErrorsEndTheRunBeforeAnyMakefileWork) {
@@ -297,6 +304,21 @@ TEST_F(MakefileTest, ScanErrorsEndTheRunBeforeAnyMakefileWork) {
     EXPECT_EQ("ruz950 Error : app.a77[line 1]: can't find missing.inc\n", messages());
     EXPECT_FALSE(fs::exists(work / "makefile"));
     EXPECT_TRUE(files_starting("mkmf").empty());
+}
+
+TEST(SafeInMakefile, NamesThatMakeAndTheShellReadAsNames) {
+    struct Case {
+        const char* name;
+        bool safe;
+    } cases[] = {
+        {"main.c", true},          {"Dir/Sub-1/x_y+z.h", true}, {"\xc3\xbc" "bung.c", true},
+        {"a b.c", false},          {"a\tb.c", false},           {"a\nb.c", false},
+        {"x$(shell id).c", false}, {"a#b.c", false},            {"a:b.c", false},
+        {"a;b.c", false},          {"a=b.c", false},            {"a%b.c", false},
+        {"a'b.c", false},          {"a\"b.c", false},           {"a(b).c", false},
+        {"-rf.c", false},          {"a*b.c", false},            {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(safe_in_makefile(c.name), c.safe) << c.name;
 }
 
 }  // namespace

@@ -3,13 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <thread>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "test_support.h"
 
@@ -36,56 +29,22 @@ TEST(MakefileTemporary, ExistingFilesOfTheTemporaryNamesAreLeftAlone) {
     EXPECT_NE(read_file(dir / "makefile").find("####\n"), std::string::npos);
 }
 
-// A signal while the makefile is written: the library's template is a pipe,
-// so the run waits reading it with its temporary file made. Ctrl-C ends the
-// run with status -1 (255); SIGTERM and SIGHUP end it as those signals do.
+// A signal while the makefile is written: with a start-up file of the
+// wrong kind the run reports error 170 with its temporary file made, and
+// waits there to write the message into a full pipe. Ctrl-C ends the run
+// with status -1 (255); SIGTERM and SIGHUP end it as those signals do.
 TEST(MakefileTemporary, SignalRemovesTheTemporaryFile) {
 #ifdef _WIN32
-    RUZ_POSIX_ONLY("a named pipe, fork and signals");
+    RUZ_POSIX_ONLY("pipes, fork and signals");
 #else
     ScratchDir app, lib_dir;
     const fs::path lib = make_library(lib_dir.path);
     copy_example(app.path);
-    struct Case {
-        int sig;
-        bool exits;  // with status 255; otherwise killed by the signal
-    } cases[] = {{SIGINT, true}, {SIGTERM, false}, {SIGHUP, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sig);
-        fs::remove(lib / "makefile.dos");
-        ASSERT_EQ(0, ::mkfifo((lib / "makefile.dos").c_str(), 0600));
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::chdir(app.path.c_str()) != 0) ::_exit(99);
-            ::setenv("LIB950", lib.c_str(), 1);
-            ::unsetenv("INC950");
-            ::unsetenv("INC");
-            const int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, 1);
-            ::execl(RUZ950_BIN, "ruz950", "-s", "-m", "sample", static_cast<char*>(nullptr));
-            ::_exit(98);
-        }
-        // Waits for the child to open the pipe (asserting nothing about time).
-        int writer = -1;
-        for (int i = 0; i < 2000 && writer < 0; ++i) {
-            writer = ::open((lib / "makefile.dos").c_str(), O_WRONLY | O_NONBLOCK);
-            if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_GE(writer, 0);
-        EXPECT_TRUE(fs::exists(app / "mkmf1114"));
-        ::kill(child, c.sig);
-        int status = 0;
-        ASSERT_EQ(child, ::waitpid(child, &status, 0));
-        if (writer >= 0) ::close(writer);
-        if (c.exits) {
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(255, WEXITSTATUS(status));
-        } else {
-            ASSERT_TRUE(WIFSIGNALED(status));
-            EXPECT_EQ(c.sig, WTERMSIG(status));
-        }
+    write_file(app / "start.a77", "\t.end\n");
+    const int cases[][2] = {{SIGINT, 255}, {SIGTERM, 1000 + SIGTERM}, {SIGHUP, 1000 + SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(c[1], signal_while_writing(app.path, {"-s", "-m", "sample"}, lib, "mkmf1114", c[0]));
         EXPECT_FALSE(fs::exists(app / "mkmf1114"));
         EXPECT_FALSE(fs::exists(app / "makefile"));
     }

@@ -123,15 +123,12 @@ TEST_F(GrammarTest, NothingAfterTheFirstSyntaxErrorIsRead) {
     EXPECT_EQ(current_line, 5u);
 }
 
-// A NUL byte reads as the end of the file: harmless between definitions,
-// a syntax error inside one.
-TEST_F(GrammarTest, NulEndsTheFileWhereItStands) {
-    EXPECT_EQ(parse_user(std::string("task[] { entry_address = a; };\n\0 task[] { priority = 0; };", 58)), 0);
-    EXPECT_EQ(model.kind(Kind::task).count, 1u);
-    EXPECT_EQ(messages(), "");
-    restart();
-    EXPECT_EQ(parse_user(std::string("system {\n stack_size = 100;\n\0 };", 32)), 1);
-    EXPECT_EQ(messages(), error("syntax error", 3));
+// A NUL byte is an error at its line, and the definitions after it are
+// read: nothing after it is lost without a word.
+TEST_F(GrammarTest, NulIsAnErrorAndTheFileGoesOn) {
+    parse_user(std::string("task[] { entry_address = a; };\n\0 task[] { entry_address = b; };", 63));
+    EXPECT_EQ(model.kind(Kind::task).count, 2u);
+    EXPECT_EQ(messages(), error("illegal character code --> <0>", 2));
 }
 
 TEST_F(GrammarTest, StatementActionsRunAtTheirSemicolon) {

@@ -160,14 +160,30 @@ TEST_F(ScannerTest, CarriageReturnBeforeLineFeedIsDropped) {
     EXPECT_EQ(scan("// comment\r\n= x"), "C= S:x $");
 }
 
-TEST_F(ScannerTest, NulEndsTheInput) {
-    EXPECT_EQ(scan(std::string("= a\0 b", 6)), "C= S:a $");
-}
-
-TEST_F(ScannerTest, ByteFFEndsTheInputWhereATokenBeginsAndIsDroppedAfterAWord) {
-    EXPECT_EQ(scan("= ab\xFF" "cd 12\xFF" "3 ;"), "C= S:ab S:cd N12 N3 C; $");
-    EXPECT_EQ(scan("= ab \xFF cd"), "C= S:ab $");
-    EXPECT_EQ(scan("// x \xFF\n = cd"), "$");
+// A NUL or 0xFF byte is error 139 at its line, wherever it stands (between
+// tokens, ending a word or a number, in a comment); the text after it is
+// read on.
+TEST_F(ScannerTest, NulAndByteFFAreErrorsAtTheirLine) {
+    const std::string nul = error("illegal character code --> <0>", 1);
+    const std::string ff = error("illegal character code --> <255>", 1);
+    const std::string ff2 = error("illegal character code --> <255>", 2);
+    struct Case {
+        std::string in, tokens, messages;
+    } cases[] = {
+        {std::string("= a\0 b", 6), "C= S:a S:b $", nul},
+        {std::string("= a\0b", 5), "C= S:a S:b $", nul},
+        {"= ab\xFF" "cd 12\xFF" "3 ;", "C= S:ab S:cd N12 N3 C; $", ff + ff},
+        {"= ab \xFF cd", "C= S:ab S:cd $", ff},
+        {"// x \xFF\n = cd", "C= S:cd $", ff},
+        {std::string("// x \0\n = cd", 12), "C= S:cd $", nul},
+        {"= a\n\xFF", "C= S:a $", ff2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tokens);
+        restart();
+        EXPECT_EQ(scan(c.in), c.tokens);
+        EXPECT_EQ(messages(), c.messages);
+    }
 }
 
 TEST_F(ScannerTest, HighBytesAreSingleCharacters) {

@@ -142,6 +142,7 @@ int MemoryDisk::stat(const std::string& path, FileStatus& status) {
     } else if (auto it = files_.find(abs); it != files_.end()) {
         status.kind = FileKind::regular;
         status.mode = it->second.mode;
+        status.links = 1;
     }
     return 0;
 }
@@ -161,8 +162,10 @@ int MemoryDisk::create_temporary(const std::string& path, unsigned mode, int& ha
     return 0;
 }
 
-int MemoryDisk::open_existing(const std::string& path, int&) {
-    return files_.count(absolute(path)) ? EINVAL : ENOENT;  // no devices here
+int MemoryDisk::check_writable(const std::string& path) {
+    const std::string abs = absolute(path);
+    if (directories_.count(abs)) return EISDIR;
+    return files_.count(abs) ? 0 : ENOENT;  // every file may be written
 }
 
 int MemoryDisk::write(int handle, const char* data, std::size_t size) {
@@ -177,6 +180,10 @@ int MemoryDisk::set_mode(int handle, unsigned mode) {
     if (it == open_.end()) return EBADF;
     files_[it->second].mode = mode;
     return 0;
+}
+
+int MemoryDisk::set_owner(int handle, unsigned long long, unsigned long long) {
+    return open_.count(handle) ? 0 : EBADF;  // one user owns every file
 }
 
 int MemoryDisk::sync(int handle) { return open_.count(handle) ? 0 : EBADF; }
@@ -230,11 +237,8 @@ int FaultyDisk::create_temporary(const std::string& path, unsigned mode, int& ha
     return error;
 }
 
-int FaultyDisk::open_existing(const std::string& path, int& handle) {
-    if (fails("open", path)) return error_;
-    const int error = base_.open_existing(path, handle);
-    if (error == 0) open_[handle] = path;
-    return error;
+int FaultyDisk::check_writable(const std::string& path) {
+    return fails("check_writable", path) ? error_ : base_.check_writable(path);
 }
 
 int FaultyDisk::write(int handle, const char* data, std::size_t size) {
@@ -243,6 +247,10 @@ int FaultyDisk::write(int handle, const char* data, std::size_t size) {
 
 int FaultyDisk::set_mode(int handle, unsigned mode) {
     return fails("set_mode", open_[handle]) ? error_ : base_.set_mode(handle, mode);
+}
+
+int FaultyDisk::set_owner(int handle, unsigned long long owner, unsigned long long group) {
+    return fails("set_owner", open_[handle]) ? error_ : base_.set_owner(handle, owner, group);
 }
 
 int FaultyDisk::sync(int handle) { return fails("sync", open_[handle]) ? error_ : base_.sync(handle); }

@@ -135,6 +135,16 @@ RunResult run_ruz(const fs::path& dir, const std::vector<std::string>& args,
 RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::string>& args,
                                const std::map<std::string, std::string>& env = {});
 
+#ifndef _WIN32
+// Starts the built ruz950 in `dir` with `args` and LIB950 set to `lib`, its
+// standard output a pipe that is already full, so that the run waits when
+// it first writes out a message. Once the file `temporary` in `dir`
+// exists, sends the process `sig`. Returns its exit status, or 1000 plus
+// the signal that ended it; -1 when the file never appeared.
+int signal_while_writing(const fs::path& dir, const std::vector<std::string>& args, const fs::path& lib,
+                         const std::string& temporary, int sig);
+#endif
+
 // The text of a file; on Windows, where text files end their lines with
 // CR LF, each CR LF is read as a line end ("\n").
 std::string read_file(const fs::path& p);

@@ -1,9 +1,14 @@
 // The test helpers that depend on a POSIX system.
 #include "test_support.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ruz::test {
@@ -79,6 +84,48 @@ RunResult run_ruz_unprivileged(const fs::path& dir, const std::vector<std::strin
                                const std::map<std::string, std::string>& env) {
     std::string prefix = running_as_root() ? " setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     return run_command(dir, args, env, prefix);
+}
+
+int signal_while_writing(const fs::path& dir, const std::vector<std::string>& args, const fs::path& lib,
+                         const std::string& temporary, int sig) {
+    int out[2];
+    if (::pipe(out) != 0) return -1;
+    // Filled up without waiting; the child's writes then wait.
+    ::fcntl(out[1], F_SETFL, O_NONBLOCK);
+    const std::string filler(4096, 'f');
+    while (::write(out[1], filler.data(), filler.size()) > 0) {
+    }
+    ::fcntl(out[1], F_SETFL, 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(99);
+        ::setenv("LIB950", lib.c_str(), 1);
+        ::unsetenv("INC950");
+        ::unsetenv("INC");
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        std::vector<char*> argv{const_cast<char*>("ruz950")};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(RUZ950_BIN, argv.data());
+        ::_exit(98);
+    }
+    ::close(out[1]);
+    // Waits for the file (asserting nothing about time: the run waits).
+    bool seen = false;
+    for (int i = 0; i < 4000 && !seen; ++i) {
+        seen = fs::exists(dir / temporary);
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(child, seen ? sig : SIGKILL);
+    int st = 0;
+    while (::waitpid(child, &st, 0) < 0 && errno == EINTR) {
+    }
+    ::close(out[0]);
+    if (!seen) return -1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 1000 + WTERMSIG(st);
 }
 
 }  // namespace ruz::test

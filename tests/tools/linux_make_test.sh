@@ -15,30 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Stand-in tools: each records its call and creates its output.
-mkdir "$work/bin"
-cat >"$work/bin/compile" <<'EOF'
-#!/bin/sh
-# compile: the last argument is the source; the object is made beside it.
-for src; do :; done
-echo "$src" >>"$TOOL_LOG"
-echo "object of $src" >"${src%.*}.r77"
-EOF
-cat >"$work/bin/link" <<'EOF'
-#!/bin/sh
-# link: every .r77 argument must exist; the program lists them.
-out=""
-prev=""
-objs=""
-for a; do
-    [ "$prev" = "-O" ] && out=$a
-    case $a in *.r77) [ -f "$a" ] || { echo "link: missing $a"; exit 1; }; objs="$objs $a" ;; esac
-    prev=$a
-done
-echo "link" >>"$TOOL_LOG"
-echo "$objs" >"$out.x30"
-EOF
-chmod +x "$work/bin/compile" "$work/bin/link"
+. "$source_dir/tests/tools/stand_in_tools.sh"
+stand_in_tools "$work/bin"
 export TOOL_LOG="$work/tools.log"
 tools="CC=$work/bin/compile AS=$work/bin/compile LN=$work/bin/link"
 

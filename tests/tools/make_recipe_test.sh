@@ -15,7 +15,7 @@ cd "$work"
 cp "$source_dir/tests/cmake_package/app.cfg" "$source_dir/tests/cmake_package/app.c" .
 
 # The indented block after the line that introduces the recipe.
-awk '/^when its content changed, and a run that changes nothing/ { on = 1; next }
+awk '/^changes nothing rebuilds nothing. With GNU make/ { on = 1; next }
      on && /^[^ \t]/ { exit }
      on { sub(/^    /, ""); print }' "$source_dir/README.md" > recipe.mk
 grep -q '^kernel.stamp:' recipe.mk || { echo "no recipe found in README.md"; cat recipe.mk; exit 1; }
@@ -42,3 +42,10 @@ printf '%s\n' 'semaphore[] { name = ID_extra; initial_count = 0; max_count = 1; 
 run_make
 ran && compiled || fail "after an edit: ruz950 not run or app.c not compiled"
 grep -q '^#define ID_extra' kernel_id.h || fail "after an edit: no ID_extra in kernel_id.h"
+# The project's own default.cfg is read and is a prerequisite: a copy of
+# the library's runs ruz950 again and, the files being the same, compiles
+# nothing.
+sleep 1
+cp "$LIB950/default.cfg" .
+run_make
+ran && ! compiled || fail "after adding default.cfg: ruz950 not run, or app.c compiled"
