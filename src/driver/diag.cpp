@@ -205,7 +205,11 @@ void append_catalogue(std::string& out, const char* fmt, const MsgArg* args, int
 // the next.
 std::string message_line;
 
+std::vector<RecordedWarning> warnings_of_run;
+
 }  // namespace
+
+const std::vector<RecordedWarning>& recorded_warnings() { return warnings_of_run; }
 
 void end_run(int status) {
     std::fflush(message_out);
@@ -240,6 +244,8 @@ void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
     out += " Warning : ";
     append_catalogue(out, text ? text : "", args, 2);
     if (text && warnings[number].show_line) append_position(out, line);
+    if (!options.report_files.empty())
+        warnings_of_run.push_back({number, out.substr(std::strlen(program_name) + std::strlen(" Warning : "))});
     out += '\n';
     ++message_count;
     write(out);
@@ -267,6 +273,7 @@ void reset_diagnostics() {
     error_count = 0;
     last_error_number = 0;
     message_count = 0;
+    warnings_of_run.clear();
 }
 
 }  // namespace ruz
