@@ -194,6 +194,11 @@ void write_stack_chart(std::string& out, const Json& stacks) {
                       height - h, std::max(column - 1.0, 0.8), h);
         out += std::string("<rect ") + geometry + " fill=\"" + (shared ? "#ffbe7d" : "#f28e2b") + "\"><title>" +
                esc(t["task"]) + " (ID " + esc(t["id"]) + "): " + num(bytes) + " bytes</title></rect>\n";
+        // Names under the columns while there is room for them.
+        if (column >= 60) {
+            std::snprintf(geometry, sizeof geometry, "x=\"%.2f\" y=\"%d\"", x + 2, height + 16);
+            out += std::string("<text ") + geometry + ">" + esc(t["task"]) + "</text>\n";
+        }
         x += column;
     }
     out += "</svg></figure>\n";
