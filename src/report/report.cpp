@@ -364,15 +364,36 @@ void check_report_names() {
         if (!is_json_name(name) && !is_html_name(name)) emit_error(130, 1, 0, name);
 }
 
+namespace {
+
+// The JSON text goes into the file as the library writes it, without a
+// copy of the whole text in memory.
+class FileOutput : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit FileOutput(OutputFile& f) : f_(f) {}
+    void write_character(char c) override { f_.put(&c, 1); }
+    void write_characters(const char* s, std::size_t length) override { f_.put(s, length); }
+
+private:
+    OutputFile& f_;
+};
+
+void write_json(OutputFile& f, const Json& report) {
+    nlohmann::detail::serializer<Json> serializer(std::make_shared<FileOutput>(f), ' ',
+                                                  Json::error_handler_t::replace);
+    serializer.dump(report, true, false, 2);
+    f.put("\n");
+}
+
+}  // namespace
+
 void write_reports() {
     if (options.report_files.empty()) return;
     const Json report = build_report();
-    std::string json_text, page_text;
     for (const std::string& name : options.report_files) {
-        std::string& text = is_json_name(name) ? json_text : page_text;
-        if (text.empty()) text = is_json_name(name) ? report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n" : report_page(report);
         OutputFile f(name);
-        f.put(text);
+        if (is_json_name(name)) write_json(f, report);
+        else f.put(report_page(report));
         f.commit();
     }
 }
