@@ -9,6 +9,7 @@
 #include <set>
 
 #include "test_support.h"
+#include "verify_outputs.h"
 
 namespace ruz::test {
 namespace {
@@ -70,10 +71,10 @@ std::map<unsigned, std::string> vector_lines(const std::string& text) {
 }
 
 // Every figure of the report against the files of the same run.
-void expect_report_matches_files(const ScratchDir& dir, const Json& report) {
-    const std::string ram_text = read_file(dir / "sys_ram.inc");
+void expect_report_matches_files(const OutputTexts& files, const Json& report) {
+    const std::string& ram_text = files.at("sys_ram.inc");
     auto ram_eq = equations(ram_text);
-    auto rom_eq = equations(read_file(dir / "sys_rom.inc"));
+    auto rom_eq = equations(files.at("sys_rom.inc"));
     auto areas = reserved_areas(ram_text);
     const Json& ram = report["ram"];
 
@@ -137,7 +138,7 @@ void expect_report_matches_files(const ScratchDir& dir, const Json& report) {
         EXPECT_EQ(report["objects"][kind]["capacity"].get<unsigned long>(), rom_eq.at(symbol)) << kind;
 
     // Every vector's owner is its table line.
-    const auto lines = vector_lines(read_file(dir / "vector.tpl"));
+    const auto lines = vector_lines(files.at("vector.tpl"));
     ASSERT_EQ(report["vectors"].size(), 73u);
     ASSERT_EQ(lines.size(), 73u);
     for (const auto& v : report["vectors"]) {
@@ -156,7 +157,24 @@ TEST(Report, FiguresAreTheGeneratedFilesOwnForEveryGoldenInput) {
         SCOPED_TRACE(name);
         ScratchDir dir;
         const Json report = run_with_report(dir, name);
-        expect_report_matches_files(dir, report);
+        expect_report_matches_files(read_outputs(dir.path), report);
+    }
+}
+
+// The same for the verifier's random valid configurations, run in-process.
+TEST(Report, FiguresAreTheGeneratedFilesOwnForRandomConfigurations) {
+    MemoryDisk disk("/work");
+    disk.add_tree(shipped_library().string(), "/lib");
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string config = random_configuration(seed);
+        disk.add_file("/work/u.cfg", config);
+        std::string messages;
+        ASSERT_EQ(run_on(disk, {"-s", "--report=r.json", "u"}, messages), 0) << config << messages;
+        OutputTexts files;
+        for (const std::string& name : generated_files) files[name] = disk.text("/work/" + name);
+        expect_report_matches_files(files, Json::parse(disk.text("/work/r.json")));
+        if (HasFailure()) break;
     }
 }
 
