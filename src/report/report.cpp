@@ -22,21 +22,6 @@
 
 namespace ruz {
 
-namespace {
-
-bool ends_with(const std::string& name, const char* suffix) {
-    const std::size_t n = std::char_traits<char>::length(suffix);
-    if (name.size() <= n) return false;
-    return std::equal(name.end() - static_cast<std::ptrdiff_t>(n), name.end(), suffix, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
-bool is_json_name(const std::string& name) { return ends_with(name, ".json"); }
-bool is_html_name(const std::string& name) { return ends_with(name, ".html"); }
-
-}  // namespace
-
 #ifndef RUZ950_HAVE_JSON
 
 bool report_built() { return false; }
@@ -53,6 +38,17 @@ void write_reports() {}
 #else
 
 namespace {
+
+bool ends_with(const std::string& name, const char* suffix) {
+    const std::size_t n = std::char_traits<char>::length(suffix);
+    if (name.size() <= n) return false;
+    return std::equal(name.end() - static_cast<std::ptrdiff_t>(n), name.end(), suffix, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+bool is_json_name(const std::string& name) { return ends_with(name, ".json"); }
+bool is_html_name(const std::string& name) { return ends_with(name, ".html"); }
 
 using Json = nlohmann::ordered_json;
 
