@@ -76,3 +76,14 @@ for n in 50 100; do
     bytes=$(wc -c < makefile)
     echo "W3  $n sources: $(printf %.4f "$t") s, makefile $bytes B, $(python3 -c "print('%.2f' % (float('$t') * 1e9 / $bytes))") ns/B"
 done
+
+# R: the resource report of the largest golden configuration against the run
+# that writes the kernel files; the report's cost is the difference.
+mkdir -p "$work/r"
+cd "$work/r"
+cp "$root/tests/golden/input/largest.cfg" .
+hyperfine -N -w 3 -r 30 --export-json "$json/r.json" \
+    "$ruz -s largest" "$ruz -s --report=report.json largest" "$ruz -s --report=report.html largest" >/dev/null
+base=$(mean "$json/r.json" 0); with_json=$(mean "$json/r.json" 1); with_page=$(mean "$json/r.json" 2)
+cost() { python3 -c 'import sys; print("%.4f" % (float(sys.argv[1]) - float(sys.argv[2])))' "$1" "$2"; }
+echo "R   kernel files $(printf %.4f "$base") s; JSON report costs $(cost "$with_json" "$base") s, ratio $(ratio "$(cost "$with_json" "$base")" "$base"); page costs $(cost "$with_page" "$base") s, ratio $(ratio "$(cost "$with_page" "$base")" "$base") (target < 1); report.json $(wc -c < report.json) B, report.html $(wc -c < report.html) B"

@@ -1,4 +1,5 @@
-# ruz950_add_configuration(<name> <cfg> [OUTPUT_DIR <dir>] [OPTIONS <opt>...])
+# ruz950_add_configuration(<name> <cfg> [OUTPUT_DIR <dir>] [OPTIONS <opt>...]
+#                          [REPORT <file>...])
 #
 # Adds the custom target <name>, which runs ruz950 on <cfg> and leaves the six
 # kernel configuration files (sys_rom.inc, kernel_sysint.h, vector.tpl,
@@ -17,6 +18,10 @@
 # library directories (a ";" list, searched in order) when this function is
 # called.
 #
+# REPORT names resource reports to write beside the kernel files (a name
+# ending in .json gives the JSON report, .html the page; relative to
+# OUTPUT_DIR).
+#
 # The program runs in OUTPUT_DIR and leaves a file whose content is unchanged
 # as it is, time stamp included, so a run that changes nothing rebuilds
 # nothing that includes them. The run happens again when the .cfg, the
@@ -28,7 +33,7 @@ include_guard(GLOBAL)
 set(_RUZ950_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ruz950Run.cmake")
 
 function(ruz950_add_configuration name cfg)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "OUTPUT_DIR" "OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "OUTPUT_DIR" "OPTIONS;REPORT")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "ruz950_add_configuration(${name}): unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -77,6 +82,12 @@ function(ruz950_add_configuration name cfg)
   foreach(file sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h)
     list(APPEND outputs "${out_dir}/${file}")
   endforeach()
+  set(reports)
+  foreach(report IN LISTS arg_REPORT)
+    get_filename_component(report "${report}" ABSOLUTE BASE_DIR "${out_dir}")
+    list(APPEND reports "${report}")
+    list(APPEND outputs "${report}")
+  endforeach()
 
   # The run's settings, in a file that changes only when they do.
   string(CONCAT content
@@ -86,7 +97,8 @@ function(ruz950_add_configuration name cfg)
     "set(RUZ950_STAMP [==[${stamp}]==])\n"
     "set(RUZ950_SOURCE_DATE_EPOCH [==[${RUZ950_SOURCE_DATE_EPOCH}]==])\n"
     "set(RUZ950_LIB950 [==[${lib_dirs}]==])\n"
-    "set(RUZ950_OPTIONS [==[${arg_OPTIONS}]==])\n")
+    "set(RUZ950_OPTIONS [==[${arg_OPTIONS}]==])\n"
+    "set(RUZ950_REPORTS [==[${reports}]==])\n")
   file(CONFIGURE OUTPUT "${params}" CONTENT "${content}" @ONLY)
   # The run's working directory.
   file(MAKE_DIRECTORY "${out_dir}")

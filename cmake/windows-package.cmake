@@ -4,7 +4,7 @@
 # also there as plain text where groff is at hand to render them.
 install(TARGETS ruz950 RUNTIME DESTINATION .)
 install(DIRECTORY lib950 examples DESTINATION .)
-install(FILES README.md DESTINATION doc)
+install(FILES README.md docs/report.schema.json DESTINATION doc)
 foreach(extra LICENSE)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${extra})
     install(FILES ${PROJECT_SOURCE_DIR}/${extra} DESTINATION .)

@@ -14,11 +14,14 @@ command -v vim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq
 command -v nvim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq neovim; } >/dev/null 2>&1 || true
 command -v npm >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq nodejs npm; } >/dev/null 2>&1 || true
 
-# GoogleTest for the test programs and lintian for the package test.
+# GoogleTest for the test programs, lintian for the package test, the JSON
+# library, python3-jsonschema and chromium for the resource report.
 need=""
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 [ -f /usr/include/nlohmann/json.hpp ] || need="$need nlohmann-json3-dev"
 command -v lintian >/dev/null 2>&1 || need="$need lintian"
+/usr/bin/python3 -c 'import jsonschema' >/dev/null 2>&1 || need="$need python3-jsonschema"
+command -v chromium >/dev/null 2>&1 || need="$need chromium"
 if [ -n "$need" ]; then
     echo "installing$need" >&2
     { apt-get update -qq && apt-get install -y -qq $need; } >/dev/null

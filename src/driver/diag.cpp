@@ -236,7 +236,11 @@ bool to_listener(bool error, int number, const MsgArg* args, int nargs, bool sho
     return true;
 }
 
+std::vector<RecordedWarning> warnings_of_run;
+
 }  // namespace
+
+const std::vector<RecordedWarning>& recorded_warnings() { return warnings_of_run; }
 
 void end_run(int status) {
     std::fflush(message_out);
@@ -276,6 +280,8 @@ void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
     out += " Warning : ";
     append_catalogue(out, text ? text : "", args, 2);
     if (text && warnings[number].show_line) append_position(out, line);
+    if (!options.report_files.empty())
+        warnings_of_run.push_back({number, out.substr(std::strlen(program_name) + std::strlen(" Warning : "))});
     out += '\n';
     ++message_count;
     write(out);
@@ -321,6 +327,7 @@ void reset_diagnostics() {
     error_count = 0;
     last_error_number = 0;
     message_count = 0;
+    warnings_of_run.clear();
 }
 
 }  // namespace ruz

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace ruz {
 
@@ -53,6 +54,14 @@ void end_run_if_errors();
 
 // printf to the message stream, for the few lines that are not catalogue messages.
 [[gnu::format(printf, 1, 2)]] void print_message(const char* fmt, ...);
+
+// The warnings of the run, number and text, kept only for a run that writes
+// a resource report.
+struct RecordedWarning {
+    int number;
+    std::string text;
+};
+const std::vector<RecordedWarning>& recorded_warnings();
 
 const char* error_text(int number);
 const char* warning_text(int number);

@@ -87,6 +87,7 @@ void run_sequence(int argc, char** argv) {
     if (!ipl_options_complete()) usage();
     std::string config_file_name = form_config_name(argv[argc - 1]);
     if (config_file_name[0] == '-') usage();
+    check_report_names();
 
     if (options.banner_enabled) print_banner();
     init_model();

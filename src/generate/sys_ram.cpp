@@ -6,6 +6,7 @@
 
 #include "driver/diag.h"
 #include "driver/files.h"
+#include "generate/figures.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
@@ -19,7 +20,9 @@ constexpr const char* output_name = "sys_ram.inc";
 constexpr const char* rule73 = ";-------------------------------------------------------------------------\n";
 constexpr const char* rule37 = "; +-------------------------------------+\n";
 
-void write_sizes(OutputFile& f) {
+}  // namespace
+
+ManagementAreas management_areas() {
     const auto& sys = model.system.values;
     const bool timer = model.system_timer_in_use;
     const Word T = capacity(Kind::task), F = capacity(Kind::flag), S = capacity(Kind::semaphore),
@@ -46,7 +49,32 @@ void write_sizes(OutputFile& f) {
     if (model.com_stk != 0) other_sz += bitmap_bytes(model.num_stk);
     const Word total = sys_sz + systime_sz + tskq_sz + timq_sz + tcb_sz + fcb_sz + scb_sz + mpf_sz + mpl_sz +
                        mcb_sz + dcb_sz + vdcb_sz + chcb_sz + ahcb_sz + other_sz;
+    return {{{
+                {"__QX_SYSSZ", "System Management Area", sys_sz},
+                {"__QX_SYSTIMESZ", "System Time Management Area", systime_sz},
+                {"__QX_TSKQSZ", "Task Queue Management Area", tskq_sz},
+                {"__QX_TIMQSZ", "Timer Queue Management Area", timq_sz},
+                {"__QX_TCBSZ", "Task Management Area", tcb_sz},
+                {"__QX_FCBSZ", "Event Flag Management Area", fcb_sz},
+                {"__QX_SCBSZ", "Semaphore Management Area", scb_sz},
+                {"__QX_MPFSZ", "Fixed-size Memorypool Management Area without memorypool area", mpf_sz},
+                {"__QX_MPLSZ", "Variable-size Memorypool Management Area", mpl_sz},
+                {"__QX_MCBSZ", "Mailbox Management Area", mcb_sz},
+                {"__QX_DCBSZ", "Dataqueue Management Area", dcb_sz},
+                {"__QX_VDCBSZ", "Dataqueue Management Area", vdcb_sz},
+                {"__QX_CHCBSZ", "Cyclic Management Area", chcb_sz},
+                {"__QX_AHCBSZ", "Alarm Handler Management Area", ahcb_sz},
+                {"__QX_OTHERSZ", "Other Management Area", other_sz},
+            }},
+            total};
+}
 
+Word fixed_pool_bytes(const ObjectDef* pool) { return field(pool, mpff::num_block) * field(pool, mpff::siz_block); }
+
+namespace {
+
+void write_sizes(OutputFile& f) {
+    const ManagementAreas sizes = management_areas();
     out(f, "\t.GLB\t__QX_TCBSZ,__QX_FCBSZ,__QX_SCBSZ\n");
     out(f, "\t.GLB\t__QX_MPFSZ,__QX_MPLSZ,__QX_MCBSZ\n");
     out(f, "\t.GLB\t__QX_CHCBSZ,__QX_AHCBSZ,__QX_TSKQSZ\n");
@@ -54,23 +82,9 @@ void write_sizes(OutputFile& f) {
     out(f, "\t.GLB\t__QX_DCBSZ,__QX_VDCBSZ\n");
     out(f, "\t.GLB\t__QX_OTHERSZ, __QX_TOTALRAM\n\n");
 
-    out(f, "__QX_SYSSZ\t.EQU\t4\t; System Management Area\n");
-    out(f, "__QX_SYSTIMESZ\t.EQU\t%ld\t; System Time Management Area\n", s32(systime_sz));
-    out(f, "__QX_TSKQSZ\t.EQU\t%ld\t; Task Queue Management Area\n", s32(tskq_sz));
-    out(f, "__QX_TIMQSZ\t.EQU\t%ld\t; Timer Queue Management Area\n", s32(timq_sz));
-    out(f, "__QX_TCBSZ\t.EQU\t%ld\t; Task Management Area\n", s32(tcb_sz));
-    out(f, "__QX_FCBSZ\t.EQU\t%ld\t; Event Flag Management Area\n", s32(fcb_sz));
-    out(f, "__QX_SCBSZ\t.EQU\t%ld\t; Semaphore Management Area\n", s32(scb_sz));
-    out(f, "__QX_MPFSZ\t.EQU\t%ld\t; Fixed-size Memorypool Management Area without memorypool area\n", s32(mpf_sz));
-    out(f, "__QX_MPLSZ\t.EQU\t%ld\t; Variable-size Memorypool Management Area\n", s32(mpl_sz));
-    out(f, "__QX_MCBSZ\t.EQU\t%ld\t; Mailbox Management Area\n", s32(mcb_sz));
-    out(f, "__QX_DCBSZ\t.EQU\t%ld\t; Dataqueue Management Area\n", s32(dcb_sz));
-    out(f, "__QX_VDCBSZ\t.EQU\t%ld\t; Dataqueue Management Area\n", s32(vdcb_sz));
-    out(f, "__QX_CHCBSZ\t.EQU\t%ld\t; Cyclic Management Area\n", s32(chcb_sz));
-    out(f, "__QX_AHCBSZ\t.EQU\t%ld\t; Alarm Handler Management Area\n", s32(ahcb_sz));
-    out(f, "__QX_OTHERSZ\t.EQU\t%ld\t; Other Management Area\n", s32(other_sz));
+    for (const RamArea& a : sizes.areas) out(f, "%s\t.EQU\t%ld\t; %s\n", a.symbol, s32(a.bytes), a.description);
     out(f, "%s", rule73);
-    out(f, "__QX_TOTALRAM\t.EQU\t%ld\t; Total Size bytes\n\n", s32(total));
+    out(f, "__QX_TOTALRAM\t.EQU\t%ld\t; Total Size bytes\n\n", s32(sizes.total));
     out(f, "%s", rule73);
 }
 
@@ -97,7 +111,7 @@ void write_areas(OutputFile& f) {
         out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(p, mpff::section)));
         out(f, "\t.GLB\t_FPOOL_%s\n", name);
         out(f, "_FPOOL_%s:\n", name);
-        out(f, "\t.BLKB\t0%lXH\n\n", u32(field(p, mpff::num_block) * field(p, mpff::siz_block)));
+        out(f, "\t.BLKB\t0%lXH\n\n", u32(fixed_pool_bytes(p)));
     }
     out(f, "\n");
 

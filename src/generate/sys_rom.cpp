@@ -216,13 +216,13 @@ void write_queue_bases(OutputFile& f) {
 }
 
 void write_reload_count(OutputFile& f) {
-    const ReloadCount r = reload_count(model.system.values[sysf::tic_nume], model.clock.values[clkf::mpu_clock]);
+    const ReloadCount r = system_reload_count();
     if (r.inexact) emit_warning(13, 0);
     if (r.divisor == 1) out(f, "stmr_mod_val\t.EQU\t\t00H\n");
     else if (r.divisor == 8) out(f, "stmr_mod_val\t.EQU\t\t40H\n");
     else out(f, "stmr_mod_val\t.EQU\t\t80H\n");
     out(f, "; Unit_time is treated as %lu us.\n;\n", u32(r.unit_time));
-    out(f, "stmr_cnt\t\t.EQU\t\t%lu\n;\n", u32(r.count - 1));
+    out(f, "stmr_cnt\t\t.EQU\t\t%lu\n;\n", u32(r.reload()));
 }
 
 void write_system_timer(OutputFile& f) {
@@ -319,6 +319,10 @@ ReloadCount reload_count(Word tic_nume, Word mpu_clock) {
                       : to_word(std::trunc(static_cast<double>(r.count * r.divisor) * 1000000.0 /
                                            static_cast<double>(mpu_clock)));
     return r;
+}
+
+ReloadCount system_reload_count() {
+    return reload_count(model.system.values[sysf::tic_nume], model.clock.values[clkf::mpu_clock]);
 }
 
 void write_sys_rom() {

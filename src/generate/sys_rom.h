@@ -13,8 +13,11 @@ struct ReloadCount {
     Word count;      // cycles / divisor, rounded down (may exceed 16 bits)
     Word unit_time;  // microseconds that `count` really gives
     bool inexact;    // cycles was not a multiple of the divisor (warning 13)
+    Word reload() const { return count - 1; }  // the value of stmr_cnt
 };
 ReloadCount reload_count(Word tic_nume, Word mpu_clock);
+// The reload count of this configuration's system timer.
+ReloadCount system_reload_count();
 
 // The task that owns the stack `task` runs on. A cycle of shared stacks is
 // the fatal error 141.

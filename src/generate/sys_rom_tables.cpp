@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "driver/diag.h"
+#include "generate/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/model.h"
@@ -184,7 +185,7 @@ void write_tasks(OutputFile& f) {
     out(f, "\n");
     int p = 0;
     for (ObjectDef* t : tasks)
-        out(f, "__STKSZ_TASK%d \t .EQU 0%lXH \n", ++p, u32(field(stack_owner(t), taskf::stack_size)));
+        out(f, "__STKSZ_TASK%d \t .EQU 0%lXH \n", ++p, u32(task_stack_bytes(t)));
 
     if (std::none_of(tasks.begin(), tasks.end(),
                      [](const ObjectDef* t) { return field(t, taskf::initial_start) == 1; }))
@@ -215,7 +216,7 @@ void write_queue_sizes(OutputFile& f, Kind k) {
         out(f, "__DTQ_ALL_SIZ\t.EQU\t\t%ld\n", s32(total));
         out(f, ";\n;\t[Dataqueue base Address]\n__D_DCB_BASE:\n");
     }
-    const Word entry_bytes = is_short ? 2 : 4;
+    const Word entry_bytes = queue_entry_bytes(k);
     Word before = 0;
     bool first = true;
     for (const ObjectDef* q : list(k)) {
@@ -339,6 +340,10 @@ void write_handlers(OutputFile& f) {
 }
 
 }  // namespace
+
+Word task_stack_bytes(ObjectDef* task) { return field(stack_owner(task), taskf::stack_size); }
+
+Word queue_entry_bytes(Kind k) { return k == Kind::vdataqueue ? 2 : 4; }
 
 ObjectDef* stack_owner(ObjectDef* task) {
     const auto clear_marks = [] {

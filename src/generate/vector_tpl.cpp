@@ -1,6 +1,7 @@
 // vector.tpl: the variable vector table (vectors 0 to 63, with the kernel's
 // service-call entries) and the fixed vector table (vectors 247 to 255).
 #include "driver/diag.h"
+#include "generate/figures.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
@@ -79,30 +80,31 @@ void write_kernel_declarations(OutputFile& f) {
 }
 
 void write_variable_table(OutputFile& f) {
-    for (Word n = variable_vectors.first; n <= variable_vectors.last; ++n) {
-        const char* symbol = txt(model.vectors[n].entry_address);
-        for (const target::ServiceCall& call : target::service_calls) {
-            if (target::service_vector(call) == n) {
-                symbol = call.table_symbol;
-                break;
-            }
-        }
-        out(f, table_line, symbol, static_cast<int>(n));
-    }
+    for (Word n = variable_vectors.first; n <= variable_vectors.last; ++n)
+        out(f, table_line, vector_owner(n).symbol, static_cast<int>(n));
 }
 
 void write_fixed_table(OutputFile& f) {
     Word end = model.vector_count < model.vectors.size() ? model.vector_count : model.vectors.size();
-    for (Word n = fixed_vectors.first; n < end; ++n) {
-        const VectorDef& v = model.vectors[n];
-        if (n == task_pause_vector && task_pause() && is(v, dummy_handler))
-            out(f, "\t\t.LWORD\t__qx_match_adr\t;vector250\n");
-        else
-            out(f, table_line, txt(v.entry_address), static_cast<int>(n));
-    }
+    for (Word n = fixed_vectors.first; n < end; ++n) out(f, table_line, vector_owner(n).symbol, static_cast<int>(n));
 }
 
 }  // namespace
+
+VectorOwner vector_owner(Word n) {
+    const VectorDef& v = model.vectors[n];
+    const char* entry = txt(v.entry_address);
+    const bool managed = v.os_int == 1;
+    if (n <= variable_vectors.last)
+        for (const target::ServiceCall& call : target::service_calls)
+            if (target::service_vector(call) == n) return {VectorOwnerKind::service_call, call.table_symbol, true};
+    if (n == task_pause_vector && task_pause() && is(v, dummy_handler))
+        return {VectorOwnerKind::task_pause, "__qx_match_adr", true};
+    if (is(v, timer_handler)) return {VectorOwnerKind::system_timer, entry, true};
+    if (is(v, dummy_handler)) return {VectorOwnerKind::dummy, entry, managed};
+    if (is(v, initial_handler)) return {VectorOwnerKind::reset, entry, managed};
+    return {VectorOwnerKind::handler, entry, managed};
+}
 
 void write_vector_tpl() {
     OutputFile f("vector.tpl");

@@ -17,6 +17,9 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
 unset LIB950 || true
 outputs="sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h"
+# The REPORT option is tried when the program has the report built.
+report=OFF
+grep -q '^nlohmann_json_DIR:PATH=/' "$build_dir/CMakeCache.txt" 2>/dev/null && report=ON
 
 fail() { echo "$generator: $*"; echo "--- last build"; cat "$work/build.log"; exit 1; }
 build() {
@@ -39,13 +42,17 @@ for generator in $generators; do
   src="$work/src"; bin="$work/build"
   rm -rf "$src" "$bin"
   cp -r "$source_dir/tests/cmake_package" "$src"
-  cmake -S "$src" -B "$bin" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" >"$work/build.log" 2>&1 \
+  cmake -S "$src" -B "$bin" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" -DAPP_REPORT=$report \
+    >"$work/build.log" 2>&1 \
     || fail "configure failed"
 
   build
   ran && compiled || fail "first build: ruz950 not run or app.c not compiled"
   for f in $outputs; do [ -f "$bin/kernel/$f" ] || fail "first build: no kernel/$f"; done
   grep -q "^#define ID_lock" "$bin/kernel/kernel_id.h" || fail "first build: kernel_id.h has no ID_lock"
+  if [ "$report" = ON ]; then
+    grep -q '"configuration": ".*app.cfg"' "$bin/kernel/app-report.json" || fail "first build: no report"
+  fi
 
   mark
   build
