@@ -2,7 +2,7 @@
 """Generates the benchmark workloads under a directory.
 
 W1   the largest configuration: 255 objects of every numbered kind,
-     maxdefine at 255, all 73 definable vectors.
+     maxdefine at 255, every definable vector that no service call takes.
 W2   a realistic tree: SOURCES C sources (default 1500), 400 headers in the
      current directory and two include directories, about ten includes per
      source, headers nesting to depth four with shared (diamond) includes.
@@ -57,7 +57,8 @@ def w1(root):
     for kind, body in KINDS.items():
         for i in range(1, 256):
             parts.append(f"{kind}[{i}] {{ {body(i)} }};\n")
-    for v in list(range(0, 64)) + list(range(247, 256)):
+    # Vectors 55 and 58 to 63 belong to the service calls.
+    for v in [v for v in range(0, 64) if v != 55 and v < 58] + list(range(247, 256)):
         if v == 255:
             parts.append("interrupt_vector[255] { entry_address = __SYS_INITIAL; os_int = YES; };\n")
         else:
