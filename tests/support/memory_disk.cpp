@@ -20,8 +20,9 @@ std::string parent_of(const std::string& abs) {
 
 }  // namespace
 
-MemoryDisk::MemoryDisk(std::string cwd) {
-    cwd_ = "/";
+// The root is constructed, not assigned: GCC 12 at -O3 reports a false
+// overlap (-Wrestrict) for the assignment of a literal here.
+MemoryDisk::MemoryDisk(std::string cwd) : cwd_(1, '/') {
     cwd_ = absolute(cwd);
     directories_.insert("/");
     add_directory(cwd_);
