@@ -18,4 +18,4 @@ fi
 rm -rf "$scratch/extension"
 cp -r "$here/vscode" "$scratch/extension"
 cd "$scratch/extension"
-"$scratch/node_modules/.bin/vsce" package --allow-missing-repository --skip-license --out "$out" </dev/null
+"$scratch/node_modules/.bin/vsce" package --allow-missing-repository --out "$out" </dev/null
