@@ -53,8 +53,8 @@ void print_banner() {
     print_message("  -v              with the usage text: also list the options and the version\n");
     print_message("  -m              also write the makefile\n");
     print_message("  -V              print a progress message before each stage\n");
-    print_message("  -Wipl           warn when system.system_IPL is not 7\n");
-    print_message("  -Eipl           stop with an error when system.system_IPL is not 7\n");
+    print_message("  -Wipl           warning when system.system_IPL is not 7\n");
+    print_message("  -Eipl           error when system.system_IPL is not 7\n");
     print_message("  --report=FILE   also write the resource report (FILE.json or FILE.html)\n");
     print_message("  --lsp           serve the Language Server Protocol on standard input and output\n");
     print_message("  --help          print this help\n");
