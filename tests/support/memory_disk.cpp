@@ -20,9 +20,8 @@ std::string parent_of(const std::string& abs) {
 
 }  // namespace
 
-// The root is constructed, not assigned: GCC 12 at -O3 reports a false
-// overlap (-Wrestrict) for the assignment of a literal here.
-MemoryDisk::MemoryDisk(std::string cwd) : cwd_(1, '/') {
+MemoryDisk::MemoryDisk(std::string cwd) {
+    cwd_ = "/";
     cwd_ = absolute(cwd);
     directories_.insert("/");
     add_directory(cwd_);
