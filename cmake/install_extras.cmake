@@ -33,18 +33,8 @@ install(FILES ${RUZ950_EDITORS_DIR}/bash-completion/ruz950
 install(DIRECTORY ${RUZ950_EDITORS_DIR}/vscode/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/ruz950/editors/vscode)
 
-# The same extension as a .vsix, for `code --install-extension`. Off by
-# default: packing it installs the npm packaging tool from the registry.
-option(RUZ950_VSIX "Also pack the VS Code extension as a .vsix (needs npm)" OFF)
+# The same extension as a .vsix, for `code --install-extension`.
+include(${CMAKE_CURRENT_LIST_DIR}/vscode_vsix.cmake)
 if(RUZ950_VSIX)
-  set(RUZ950_VSIX_FILE ${CMAKE_CURRENT_BINARY_DIR}/ruz950-${PROJECT_VERSION}.vsix)
-  file(GLOB_RECURSE RUZ950_VSCODE_FILES CONFIGURE_DEPENDS ${RUZ950_EDITORS_DIR}/vscode/*)
-  add_custom_command(
-    OUTPUT ${RUZ950_VSIX_FILE}
-    COMMAND ${RUZ950_EDITORS_DIR}/package_vscode.sh ${CMAKE_CURRENT_BINARY_DIR}/vsce ${RUZ950_VSIX_FILE}
-    DEPENDS ${RUZ950_VSCODE_FILES} ${RUZ950_EDITORS_DIR}/package_vscode.sh
-    COMMENT "Packing the VS Code extension"
-    VERBATIM)
-  add_custom_target(vscode_vsix ALL DEPENDS ${RUZ950_VSIX_FILE})
   install(FILES ${RUZ950_VSIX_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/ruz950/editors)
 endif()

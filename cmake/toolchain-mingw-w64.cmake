@@ -13,6 +13,8 @@ set(RUZ950_MINGW_PREFIX x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${RUZ950_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${RUZ950_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${RUZ950_MINGW_PREFIX}-windres)
+# The package strips the executable with the target's strip.
+find_program(CMAKE_STRIP ${RUZ950_MINGW_PREFIX}-strip)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${RUZ950_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -22,4 +22,4 @@ cd "$scratch/extension"
 # gives it; the .vsix carries it.
 npm ci --omit=dev --no-audit --no-fund --silent >"$scratch/npm-ci.log" 2>&1 \
   || { echo "the extension's dependencies could not be installed:"; cat "$scratch/npm-ci.log"; exit 77; }
-"$scratch/node_modules/.bin/vsce" package --allow-missing-repository --skip-license --out "$out" </dev/null
+"$scratch/node_modules/.bin/vsce" package --allow-missing-repository --out "$out" </dev/null

@@ -27,16 +27,23 @@ if [ -n "$need" ]; then
     { apt-get update -qq && apt-get install -y -qq $need; } >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZ950_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The Release build (-O3) of the whole project, warnings as errors: the
+# optimiser finds warnings that the other builds do not. Its unit tests run
+# (label unit); the tool tests (package, editors, CMake package) ran above.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON >/dev/null
+cmake --build build-release -j"$jobs"
+ctest --test-dir build-release --output-on-failure -j"$jobs" -L unit
 
 # The Windows build under wine: its unit test programs, the example compared
 # with the Linux build's run, and the ZIP package (mingw-w64 and wine are
 # installed when missing).
 scripts/test_windows.sh build
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 

@@ -31,7 +31,7 @@ if [ ! -x "$linux_build/ruz950" ]; then
 fi
 
 cmake -S . -B "$win_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZ950_WERROR=ON -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" >/dev/null
 cmake --build "$win_build" -j"$jobs"
 
 # One wine prefix for the build, made once, and one wineserver kept running

@@ -204,6 +204,11 @@ void append_catalogue(std::string& out, const char* fmt, const MsgArg* args, int
             case 's': out += a.s ? a.s : "(null)"; break;
             case 'c': out += static_cast<char>(a.n); break;
             case 'd':
+                // A number given as text is printed as the file wrote it.
+                if (a.s) {
+                    out += a.s;
+                    break;
+                }
                 std::snprintf(buf, sizeof buf, "%ld", a.n);
                 out += buf;
                 break;

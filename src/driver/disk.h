@@ -117,4 +117,9 @@ Disk& real_disk();
 Disk& scan_disk();
 Disk* use_scan_disk(Disk* d);
 
+// The full path of the running program's executable file, with links
+// resolved; empty when the system cannot tell. Not a file operation: it
+// only asks the system.
+std::string executable_path();
+
 }  // namespace ruz

@@ -282,4 +282,20 @@ Disk& real_disk() {
     return posix_disk;
 }
 
+// Linux names the executable in /proc/self/exe; systems without it give
+// no path, and the program then relies on LIB950 alone.
+std::string executable_path() {
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (n <= 0) return {};
+        if (static_cast<std::size_t>(n) < path.size()) {
+            path.resize(static_cast<std::size_t>(n));
+            return path;
+        }
+        if (path.size() >= 65536) return {};
+        path.resize(path.size() * 2);
+    }
+}
+
 }  // namespace ruz

@@ -304,4 +304,28 @@ Disk& real_disk() {
     return windows_disk;
 }
 
+// The module file name, in the ANSI code page that every path of the
+// program uses; empty when it does not fit there or cannot be had.
+std::string executable_path() {
+    std::vector<wchar_t> wide(MAX_PATH + 1);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+        if (n == 0) return {};
+        if (n < wide.size()) {
+            wide.resize(n);
+            break;
+        }
+        if (wide.size() >= 32768) return {};
+        wide.resize(wide.size() * 2);
+    }
+    BOOL lossy = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, &lossy);
+    if (size <= 0 || lossy) return {};
+    std::string path(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), path.data(), size,
+                        nullptr, &lossy);
+    return path;
+}
+
 }  // namespace ruz

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "driver/diag.h"
 #include "driver/disk.h"
@@ -72,23 +73,31 @@ bool take(const std::string& path, std::string* text) {
     return error == 0;
 }
 
-// Tries the entries of the list in `var` in order; `skip` passes over a
+// Tries the directories that `var` names in order; `skip` passes over a
 // copy that is there.
 template <class Skip>
 std::optional<std::string> search_list(const std::string& name, const char* var, std::string* text, Skip skip) {
-    const char* value = std::getenv(var);
-    if (value == nullptr) return std::nullopt;
-    const std::string list = value;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = list.find(';', start);
-        std::string entry = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string path = join_library_path(entry, name);
+    for (const std::string& dir : search_directories(var)) {
+        std::string path = join_library_path(dir, name);
         if (!skip(path) && take(path, text)) return path;
-        if (end == std::string::npos) return std::nullopt;
-        start = end + 1;
     }
+    return std::nullopt;
 }
+
+#ifdef _WIN32
+constexpr const char* path_separators = "\\/";
+#else
+constexpr const char* path_separators = "/";
+#endif
+
+// `path` without its last component; empty for a name without a directory
+// (and for one in the root directory, which joining then names again).
+std::string parent_of(const std::string& path) {
+    const std::size_t sep = path.find_last_of(path_separators);
+    return sep == std::string::npos ? std::string() : path.substr(0, sep);
+}
+
+bool is_library_variable(const char* var) { return std::strcmp(var, target::library_variable) == 0; }
 
 }  // namespace
 
@@ -110,10 +119,48 @@ std::optional<std::string> find_template(const std::string& name, const char* va
     });
 }
 
+bool library_variable_set() {
+    const char* value = std::getenv(target::library_variable);
+    return value != nullptr && *value != '\0';
+}
+
+std::vector<std::string> installed_library_directories(const std::string& executable) {
+    if (executable.empty()) return {};
+    const std::string bin = parent_of(executable);
+    return {join_library_path(bin, "lib950"),
+            join_library_path(join_library_path(join_library_path(parent_of(bin), "share"), "ruz950"), "lib950")};
+}
+
+std::vector<std::string> search_directories(const char* var) {
+    if (is_library_variable(var) && !library_variable_set()) return installed_library_directories(executable_path());
+    std::vector<std::string> dirs;
+    const char* value = std::getenv(var);
+    if (value == nullptr) return dirs;
+    const std::string list = value;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = list.find(';', start);
+        dirs.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return dirs;
+        start = end + 1;
+    }
+}
+
+void print_search_path() {
+    if (library_variable_set()) {
+        print_message("search path : %s \n", target::library_variable);
+        return;
+    }
+    std::string tried;
+    for (const std::string& dir : search_directories(target::library_variable))
+        tried += (tried.empty() ? ", " : ";") + dir;
+    print_message("search path : %s (%s)%s \n", target::library_variable,
+                  std::getenv(target::library_variable) ? "empty" : "not set", tried.c_str());
+}
+
 std::string read_version_file() {
     std::string text;
     if (!find_file("version", target::library_variable, &text)) {
-        print_message("search path : %s \n", target::library_variable);
+        print_search_path();
         emit_error(134, 1, 0);
     }
     return text;

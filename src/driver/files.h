@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruz {
 
@@ -14,8 +15,7 @@ int read_text_file(const std::string& path, std::string& text);
 // Whether a read failed because there is no file of that name to read.
 bool no_such_file(int error);
 
-// Finds `name` through the ";"-separated directory list of the environment
-// variable `var`, or, with no variable, in the current directory. Returns the
+// Finds `name` in the directories search_directories(var) gives, or, with no variable, in the current directory. Returns the
 // first path that can be read and puts its text into `text`; without `text`,
 // the first path where a file (not a directory) of that name is. A path that
 // fails otherwise than by being absent or forbidden is error 133 (fatal).
@@ -28,8 +28,28 @@ std::optional<std::string> find_file(const std::string& name, const char* var, s
 std::optional<std::string> find_template(const std::string& name, const char* var, std::string& text,
                                          bool& passed_over);
 
+// Whether LIB950 names the library directories: set and not empty.
+bool library_variable_set();
+
+// The directories that the ";"-separated list in the environment variable
+// `var` names, in order (none when it is not set). LIB950 when it is not set
+// or empty names instead the library installed with the program:
+// installed_library_directories() of the running executable.
+std::vector<std::string> search_directories(const char* var);
+
+// The kernel library installed with the executable `executable`: the
+// directory lib950 beside it (the Windows ZIP), then
+// <prefix>/share/ruz950/lib950 for <prefix>/bin/ruz950. None when the
+// executable's path is not known (empty).
+std::vector<std::string> installed_library_directories(const std::string& executable);
+
+// The line that tells where the library was looked for: "search path :
+// LIB950 " when LIB950 is set, else "search path : LIB950 (not set), DIR;DIR "
+// ("(empty)" for an empty LIB950) with the directories tried.
+void print_search_path();
+
 // The text of the library's version file. When no library directory holds
-// one: the line "search path : LIB950 " and error 134 (fatal).
+// one: print_search_path() and error 134 (fatal).
 std::string read_version_file();
 
 // Copies the file `from` to `to` (replacing it whole, as every output is);

@@ -59,43 +59,36 @@ bool apply_option(int letter) {
     return true;
 }
 
-bool take_long_options(int& argc, char** argv) {
+void take_long_options(int& argc, char** argv) {
     int kept = 1;
-    bool ok = true;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        // "--" ends the options when the configuration file alone follows;
+        // otherwise it stays with all after it, and is refused as an
+        // unknown option is.
         if (std::strcmp(arg, "--") == 0) {
-            // Only the configuration file may follow.
-            if (i + 2 != argc) ok = false;
-            if (i + 1 < argc) {
-                argv[kept++] = argv[i + 1];
-                options.operand_after_dashdash = true;
-            }
+            if (i + 2 == argc) options.operand_after_dashdash = true;
+            else argv[kept++] = argv[i];
+            while (++i < argc) argv[kept++] = argv[i];
             break;
         }
-        if (arg[0] != '-' || arg[1] != '-') {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        const char* name = arg + 2;
-        if (std::strcmp(name, "help") == 0) {
+        const char* name = arg[0] == '-' && arg[1] == '-' ? arg + 2 : nullptr;
+        if (name && std::strcmp(name, "help") == 0) {
             options.help_requested = true;
-        } else if (std::strcmp(name, "version") == 0) {
+        } else if (name && std::strcmp(name, "version") == 0) {
             options.version_requested = true;
-        } else if (std::strcmp(name, "lsp") == 0) {
+        } else if (name && std::strcmp(name, "lsp") == 0) {
             options.language_server = true;
-        } else if (std::strncmp(name, "report=", 7) == 0 && name[7] != '\0') {
+        } else if (name && std::strncmp(name, "report=", 7) == 0 && name[7] != '\0') {
             options.report_files.emplace_back(name + 7);
-        } else if (std::strcmp(name, "report") == 0 && i + 1 < argc) {
+        } else if (name && std::strcmp(name, "report") == 0 && i + 1 < argc) {
             options.report_files.emplace_back(argv[++i]);
         } else {
-            emit_error(129, 0, 0, '-');
-            ok = false;
+            argv[kept++] = argv[i];
         }
     }
     argc = kept;
     argv[argc] = nullptr;
-    return ok;
 }
 
 bool ipl_options_complete() {
@@ -161,6 +154,12 @@ int next_option(int argc, char** argv, const char* letters) {
     }
     if (option_offset == 0) {
         option_offset = 1;
+        // What take_long_options left of a long option is unknown, even as
+        // the last argument.
+        if (arg[0] == '-' && arg[1] == '-') {
+            emit_error(129, 0, 0, '-');
+            return '-';
+        }
         if (arg[0] != '-') {
             if (option_index == argc - 1) return 0;
             emit_error(130, 0, 0, arg);

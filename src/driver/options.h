@@ -37,12 +37,15 @@ extern Timestamp config_timestamp;
 int next_option(int argc, char** argv, const char* letters);
 void reset_option_scanner();
 // Takes the long options (--help, --version, --lsp, --report[=]FILE) out of
-// argv, and "--", which ends the options: the one argument after it is the
-// configuration file even when it begins with "-". Returns the new argc; the
-// remaining arguments keep their order. An unknown long option, or --report
-// without a file, is error 129 with its first letter, as an unknown short
-// option is, and gives the usage text (false).
-bool take_long_options(int& argc, char** argv);
+// argv, and "--" followed by one argument, which ends the options: that
+// argument is the configuration file even when it begins with "-". Sets the
+// new argc; the remaining arguments keep their order. Anything else that
+// begins with "--" (an unknown long option, --report without a file, "--"
+// not followed by exactly one argument) stays in its place, where
+// next_option() reports it as error 129 with the letter "-", as it reports
+// an unknown letter, so that the options before it take effect (-s: no
+// banner with the usage text).
+void take_long_options(int& argc, char** argv);
 // Applies one option letter; false when the letter calls for the usage text.
 bool apply_option(int letter);
 // False while -Wipl or -Eipl has been begun and not finished.

@@ -43,29 +43,44 @@ void print_banner() {
     end_run(128);
 }
 
-// --help: the usage line and every option, short and long.
+// --help: what the program does with which options, and where to read on.
 [[noreturn]] void help() {
-    print_message("Usage: %s [-vmV] file_name[.cfg]\n", program_name);
-    print_message("       %s --lsp\n", program_name);
-    print_message("\t-s, -D ........ no banner\n");
-    print_message("\t-v ............ print version (with the usage text)\n");
-    print_message("\t-m ............ make `makefile'\n");
-    print_message("\t-V ............ Verbose\n");
-    print_message("\t-Wipl, -Eipl ... accepted\n");
-    print_message("\t--report=FILE .. write the resource report (FILE.json or FILE.html)\n");
-    print_message("\t--lsp .......... serve the Language Server Protocol on standard input and output\n");
-    print_message("\t--help ......... print this help\n");
-    print_message("\t--version ...... print the program's and the library's version\n");
-    print_message("\t-- ............. end of the options\n");
+    print_message("Usage: %s [-svmV] [-Wipl] [-Eipl] [--report=FILE] [--] file_name[.cfg]\n", program_name);
+    print_message("       %s --lsp | --help | --version\n", program_name);
+    print_message("Reads default.cfg and file_name.cfg and writes the kernel's configuration files\n"
+                  "into the current directory.\n\n");
+    print_message("  -s              no banner, no progress messages, no version lines in the files\n");
+    print_message("  -v              with the usage text: also list the options and the version\n");
+    print_message("  -m              also write the makefile\n");
+    print_message("  -V              print a progress message before each stage\n");
+    print_message("  -Wipl           warning when system.system_IPL is not 7\n");
+    print_message("  -Eipl           error when system.system_IPL is not 7\n");
+    print_message("  --report=FILE   also write the resource report (FILE.json or FILE.html)\n");
+    print_message("  --lsp           serve the Language Server Protocol on standard input and output\n");
+    print_message("  --help          print this help\n");
+    print_message("  --version       print the program's and the kernel library's version\n");
+    print_message("  --              end of the options: the file name follows, even if it begins with -\n\n");
+    print_message("LIB950 lists the kernel library's directories, separated by ';'; when it is not\n"
+                  "set, the library installed with the program is used. Exit status: 0 when the\n"
+                  "files are written, 128 after the usage text, else the number of the error that\n"
+                  "ended the run. The manual: man ruz950; the language: man 5 ruz950.\n");
     end_run(0);
 }
 
-// --version: the program's release and the library's version file.
+// --version: the program's release and the library's version file, or
+// where the library was looked for. A missing library does not make this
+// fail: the run that needs the library reports it (error 134).
 [[noreturn]] void version() {
     print_message("%s %s%s %s\n", program_name, release, release_suffix, release_date);
-    const std::string text = read_version_file();
-    std::fwrite(text.data(), 1, text.size(), message_out);
-    print_message("\n");
+    std::string text;
+    if (const auto found = find_file("version", target::library_variable, &text)) {
+        print_message("kernel library (%s):\n", found->c_str());
+        if (!text.empty() && text.back() != '\n') text += '\n';
+        std::fwrite(text.data(), 1, text.size(), message_out);
+    } else {
+        print_message("kernel library: not found\n");
+        print_search_path();
+    }
     end_run(0);
 }
 
@@ -75,7 +90,7 @@ void read_configuration(std::string text) {
 }
 
 void run_sequence(int argc, char** argv) {
-    if (!take_long_options(argc, argv)) usage();
+    take_long_options(argc, argv);
     if (options.help_requested) help();
     if (options.version_requested) version();
     if (options.language_server) end_run(run_language_server());
@@ -86,7 +101,7 @@ void run_sequence(int argc, char** argv) {
         if (!apply_option(letter)) usage();
     if (!ipl_options_complete()) usage();
     std::string config_file_name = form_config_name(argv[argc - 1]);
-    if (config_file_name[0] == '-') usage();
+    if (config_file_name[0] == '-' && !options.operand_after_dashdash) usage();
     check_report_names();
 
     if (options.banner_enabled) print_banner();
@@ -124,7 +139,12 @@ std::string read_default_configuration() {
         // to the library's.
         if (!no_such_file(error) && error != EACCES) emit_error(135, 1, 0);
         auto found = find_file("default.cfg", target::library_variable, &defaults);
-        if (!found) emit_error(135, 1, 0);
+        if (!found) {
+            // Where the installed library was looked for; LIB950 the user
+            // set speaks for itself.
+            if (!library_variable_set()) print_search_path();
+            emit_error(135, 1, 0);
+        }
         current_file_name = *found;
     }
     return defaults;

@@ -44,15 +44,9 @@ bool has_extension(const std::string& name, const char* ext) {
 // The first directory listed in `var` that holds `name`, as the library
 // directory search makes its path.
 ScanPath* search_variable(ScanIndex& index, const std::string& name, const char* var) {
-    const char* value = std::getenv(var);
-    if (value == nullptr) return nullptr;
-    for (const char* entry = value;;) {
-        const char* stop = std::strchr(entry, ';');
-        std::string dir = stop ? std::string(entry, stop) : std::string(entry);
+    for (const std::string& dir : search_directories(var))
         if (ScanPath* file = open_path(index, join_library_path(dir, name))) return file;
-        if (!stop) return nullptr;
-        entry = stop + 1;
-    }
+    return nullptr;
 }
 
 // A C header: a quoted name first unchanged in the current directory (a
@@ -233,11 +227,7 @@ void normalise_name(std::string& name) {
 
 std::optional<std::string> find_library_file(const std::string& name) {
     if (!posix_names) return find_file(name, target::library_variable);
-    const char* value = std::getenv(target::library_variable);
-    if (value == nullptr) return std::nullopt;
-    for (const char* entry = value;;) {
-        const char* stop = std::strchr(entry, ';');
-        const std::string dir = stop ? std::string(entry, stop) : std::string(entry);
+    for (const std::string& dir : search_directories(target::library_variable)) {
         std::string path = join_library_path(dir, name);
         if (find_file(path, nullptr)) return path;
         // The smallest of the names that differ from `name` only in case.
@@ -247,9 +237,8 @@ std::optional<std::string> find_library_file(const std::string& name) {
             for (const DirEntry& e : entries)
                 if (same_name(e.name, name) && (match.empty() || e.name < match)) match = e.name;
         if (!match.empty() && find_file(path = join_library_path(dir, match), nullptr)) return path;
-        if (!stop) return std::nullopt;
-        entry = stop + 1;
     }
+    return std::nullopt;
 }
 
 void normalise_names(SourceSet& set) {

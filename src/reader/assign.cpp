@@ -90,12 +90,14 @@ bool is_c_keyword(std::string_view text) {
 
 bool is_c_identifier(std::string_view text) { return identifier_characters(text) && !is_c_keyword(text); }
 
-// The value as the keyword checks print it: the text, or a number in signed decimal.
+// The value as the checks print it: the text, a number as the file writes
+// it, or else (a value not read from a file) in signed decimal.
 std::string value_text(FieldValue v) {
     if (v.is_text) {
         const char* t = text_or_null(v.word);
         return t ? t : "";
     }
+    if (!v.written.empty()) return std::string(v.written);
     return std::to_string(static_cast<int32_t>(v.word));
 }
 
@@ -123,7 +125,7 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
         case Check::any: *dest = value.word; return;
         case Check::range:
             if (value.word < desc.lo || value.word > desc.hi) {
-                emit_error(desc.error_number, 0, 0, desc.name, value.word);
+                emit_error(desc.error_number, 0, 0, desc.name, value_text(value));
                 return;
             }
             *dest = value.word;

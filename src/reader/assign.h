@@ -13,6 +13,9 @@ namespace ruz {
 struct FieldValue {
     Word word = 0;
     bool is_text = false;
+    // A number's text as the file has it ("80000000H", "(64+16)*2"), for
+    // the message that refuses it; valid while its statement is handled.
+    std::string_view written = {};
 };
 
 // Assigns field `field` of the block of `kind` that is being read: the

@@ -235,6 +235,7 @@ void field_statement(Kind kind, std::size_t depth) {
     expect('=');
     auto allowed = [&](Form f) { return kw.forms[f].effect != Effect::not_a_form; };
     const Token& t = peek();
+    const std::size_t value_begin = last_token_begin();
     Form form;
     FieldValue value;
     if (is_char(t, ';') && allowed(form_empty)) {
@@ -262,6 +263,10 @@ void field_statement(Kind kind, std::size_t depth) {
         value = {expression(depth), false};
     } else {
         syntax_error();
+    }
+    if (form == form_number || form == form_frequency || form == form_ms) {
+        peek();
+        value.written = written_since(value_begin);
     }
     expect(';');
     run_field_statement(kw, form, value);

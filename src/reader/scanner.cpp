@@ -25,6 +25,9 @@ std::string text;         // the whole input
 std::size_t pos = 0;      // next byte of `text`
 std::size_t last_pos = 0; // `pos` before the last get(), for unget()
 bool ended = false;       // end of input has been returned
+// Where the last token returned began and ended, and where the one before
+// it ended: the text of a value as it was written.
+std::size_t token_begin = 0, token_end = 0, previous_end = 0;
 
 std::optional<Kind> context;
 bool equals_seen = false;
@@ -125,6 +128,8 @@ Token character_token(int c, std::size_t at) {
     return Token{Tok::character, c};
 }
 
+Token scan_token();
+
 }  // namespace
 
 void scanner_open(std::FILE* in) { scanner_open_text(read_all(in)); }
@@ -132,15 +137,33 @@ void scanner_open(std::FILE* in) { scanner_open_text(read_all(in)); }
 void scanner_open_text(std::string input) {
     text = std::move(input);
     pos = last_pos = 0;
+    token_begin = token_end = previous_end = 0;
     ended = false;
     token_span = word_span = TokenSpan{};
 }
 
 Token next_token() {
+    Token t = scan_token();
+    previous_end = token_end;
+    token_end = pos;
+    return t;
+}
+
+std::size_t last_token_begin() { return token_begin; }
+
+std::string_view written_since(std::size_t begin) {
+    if (begin >= previous_end || previous_end > text.size()) return {};
+    return std::string_view(text).substr(begin, previous_end - begin);
+}
+
+namespace {
+
+Token scan_token() {
     if (ended) return Token{};
     for (;;) {
         int c = get();
         const std::size_t at = last_pos;
+        token_begin = at;
         if (c == ' ' || c == '\t') continue;
         if (c == '/') {
             int next = get();
@@ -175,6 +198,8 @@ Token next_token() {
     }
 }
 
+}  // namespace
+
 std::optional<Kind> current_context() { return context; }
 TokenSpan last_token_span() { return token_span; }
 TokenSpan last_word_span() { return word_span; }
@@ -186,6 +211,7 @@ void reset_scanner() {
     text.clear();
     text.shrink_to_fit();
     pos = last_pos = 0;
+    token_begin = token_end = previous_end = 0;
     ended = false;
     token_span = word_span = TokenSpan{};
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/model.h"
 #include "reader/keywords.h"
@@ -33,6 +34,13 @@ struct Token {
 void scanner_open(std::FILE* in);
 void scanner_open_text(std::string text);
 Token next_token();
+// Where the token that next_token() returned last begins in the input.
+std::size_t last_token_begin();
+// The input from `begin` (a last_token_begin()) to the end of the token
+// returned before the last one: a value as written, when the token after it
+// has been read. Valid until the next file is opened; empty when there is
+// no such text.
+std::string_view written_since(std::size_t begin);
 
 // The state carried from one file to the next: the definition keyword seen
 // last and whether a "=" was read since the last ";".

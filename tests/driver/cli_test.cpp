@@ -1,6 +1,7 @@
 // The command line, the banner, the usage text and the files the driver opens.
 #include <gtest/gtest.h>
 
+#include "driver/files.h"
 #include "driver/options.h"
 #include "test_support.h"
 
@@ -31,10 +32,92 @@ TEST_F(Cli, NoArgumentsPrintsBannerAndUsage) {
     EXPECT_EQ(r.status, 128);
 }
 
+// Without LIB950 the library installed with the program is looked for: the
+// build directory's program has none beside it or under its prefix.
+std::string installed_search_path() {
+    const fs::path bin = fs::canonical(RUZ950_BIN).make_preferred().parent_path();
+    return "search path : LIB950 (not set), " + (bin / "lib950").string() + ";" +
+           (bin.parent_path() / "share" / "ruz950" / "lib950").string() + " \n";
+}
+
 TEST_F(Cli, MissingVersionFileEndsWith134EvenBeforeUsage) {
     auto r = run_ruz(dir.path, {});
+    EXPECT_EQ(r.output, banner_head + installed_search_path() + "ruz950 Error : can't open version file\n");
+    EXPECT_EQ(r.status, 134);
+    // A LIB950 that is set alone counts.
+    r = run_ruz(dir.path, {}, {{"LIB950", (dir / "none").string()}});
     EXPECT_EQ(r.output, banner_head + "search path : LIB950 \nruz950 Error : can't open version file\n");
     EXPECT_EQ(r.status, 134);
+}
+
+// --help needs no library and no file; whatever else the command line
+// holds, it prints the same and succeeds.
+TEST_F(Cli, HelpListsEveryOption) {
+    auto r = run_ruz(dir.path, {"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.rfind("Usage: ruz950 [-svmV] [-Wipl] [-Eipl] [--report=FILE] [--] file_name[.cfg]\n", 0), 0u)
+        << r.output;
+    for (const char* option : {"\n  -s ", "\n  -v ", "\n  -m ", "\n  -V ", "\n  -Wipl ", "\n  -Eipl ",
+                               "\n  --report=FILE ", "\n  --lsp ", "\n  --help ", "\n  --version ", "\n  -- "})
+        EXPECT_NE(r.output.find(option), std::string::npos) << option;
+    EXPECT_EQ(r.output.find("Error"), std::string::npos);
+    EXPECT_EQ(run({"-s", "--help", "f"}).output, r.output);
+    EXPECT_EQ(run({"-m", "f", "--help"}).status, 0);
+}
+
+TEST_F(Cli, VersionNamesTheProgramAndTheLibrary) {
+    const std::string program = "ruz950 V.4.00.16 2006.06.09\n";
+    auto r = run({"--version"});
+    EXPECT_EQ(r.output, program + "kernel library (" + join_library_path(lib.string(), "version") + "):\n" +
+                            version_text);
+    EXPECT_EQ(r.status, 0);
+    // A version file without a final line end gets one.
+    write_file(lib / "version", "k 1");
+    EXPECT_EQ(run({"-s", "--version", "f"}).output,
+              program + "kernel library (" + join_library_path(lib.string(), "version") + "):\nk 1\n");
+    // Without a library it says where it looked, and still succeeds: the
+    // runs that need the library report it.
+    r = run_ruz(dir.path, {"--version"});
+    EXPECT_EQ(r.output, program + "kernel library: not found\n" + installed_search_path());
+    EXPECT_EQ(r.status, 0);
+}
+
+// Unknown long options are refused where they stand, as unknown letters
+// are: the options before them take effect.
+TEST_F(Cli, UnknownLongOptionsAndMisplacedDoubleDash) {
+    const std::string refused = "ruz950 Error : illegal option --> <->\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string output;
+    } cases[] = {
+        {{"--bogus", "f"}, refused + banner + usage},
+        {{"-s", "--bogus", "f"}, refused + usage},
+        {{"-s", "--bogus"}, refused + usage},
+        {{"-s", "--report"}, refused + usage},
+        {{"-s", "--help=x", "f"}, refused + usage},
+        // "--" ends the options only before the file name alone.
+        {{"-s", "--", "a", "b"}, refused + usage},
+        {{"-s", "--"}, refused + usage},
+        {{"--"}, refused + banner + usage},
+    };
+    for (const auto& c : cases) {
+        auto r = run(c.args);
+        EXPECT_EQ(r.output, c.output) << c.args.back();
+        EXPECT_EQ(r.status, 128) << c.args.back();
+    }
+}
+
+TEST_F(Cli, DoubleDashMakesTheNextArgumentTheFileName) {
+    fs::copy_file(shipped_library() / "default.cfg", lib / "default.cfg");
+    for (const std::string name : {"-v", "--help", "-"}) {
+        auto r = run({"-s", "--", name});
+        EXPECT_EQ(r.output, "ruz950 Error : can't open configuration file <" + name + ".cfg>\n") << name;
+        EXPECT_EQ(r.status, 136) << name;
+    }
+    write_file(dir / "-x.cfg", "task[]{ entry_address = t(); name = ID_t; exinf = 0; stack_size = 100; priority = 1; };\n");
+    auto r = run_ruz(dir.path, {"-s", "--", "-x"}, {{"LIB950", shipped_library().string()}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "kernel_id.h"));
 }
 
 TEST_F(Cli, UsageVariants) {
@@ -123,6 +206,10 @@ TEST_F(Cli, LetterRStopsWith129AfterTheDefaultFile) {
 TEST_F(Cli, DefaultFileMissingEverywhere) {
     auto r = run({"-s", "f"});
     EXPECT_EQ(r.output, "ruz950 Error : can't open default configuration file\n");
+    EXPECT_EQ(r.status, 135);
+    // Without LIB950, the line names the installed library's directories.
+    r = run_ruz(dir.path, {"-s", "f"});
+    EXPECT_EQ(r.output, installed_search_path() + "ruz950 Error : can't open default configuration file\n");
     EXPECT_EQ(r.status, 135);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "driver/disk.h"
 #include "driver/files.h"
 #include "test_support.h"
 
@@ -20,6 +21,46 @@ TEST(LibraryPath, JoinsWithOneSlash) {
     EXPECT_EQ(join_library_path("/k/lib", "default.cfg"), "/k/lib/default.cfg");
     EXPECT_EQ(join_library_path("/k/lib/", "default.cfg"), "/k/lib/default.cfg");
     EXPECT_EQ(join_library_path("", "default.cfg"), "/default.cfg");
+}
+
+TEST(LibraryPath, InstalledLibraryIsBesideTheProgramThenUnderItsPrefix) {
+    struct Case {
+        std::string executable;
+        std::vector<std::string> directories;
+    } cases[] = {
+#ifdef _WIN32
+        {"C:\\Tools\\ruz950\\ruz950.exe", {"C:\\Tools\\ruz950\\lib950", "C:\\Tools\\share\\ruz950\\lib950"}},
+        {"D:/x/bin/ruz950.exe", {"D:/x/bin\\lib950", "D:/x\\share\\ruz950\\lib950"}},
+#else
+        {"/usr/bin/ruz950", {"/usr/bin/lib950", "/usr/share/ruz950/lib950"}},
+        {"/opt/k 1/bin/ruz950", {"/opt/k 1/bin/lib950", "/opt/k 1/share/ruz950/lib950"}},
+        // The root directory's parent is the root directory.
+        {"/bin/ruz950", {"/bin/lib950", "/share/ruz950/lib950"}},
+#endif
+        // Where the system cannot tell the program's path, no directory.
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(installed_library_directories(c.executable), c.directories) << c.executable;
+}
+
+TEST(LibraryPath, UnsetOrEmptyLib950NamesTheInstalledLibraryOnly) {
+    const char* saved = std::getenv("LIB950");
+    const std::string kept = saved ? saved : "";
+    const auto installed = installed_library_directories(executable_path());
+    ASSERT_EQ(installed.size(), 2u);
+    test::set_env("LIB950", nullptr);
+    EXPECT_EQ(search_directories("LIB950"), installed);
+#ifndef _WIN32  // Windows has no empty environment variables
+    test::set_env("LIB950", "");
+    EXPECT_EQ(search_directories("LIB950"), installed);
+#endif
+    // Set, it alone counts; an empty entry stays an entry.
+    test::set_env("LIB950", "a;;b");
+    EXPECT_EQ(search_directories("LIB950"), (std::vector<std::string>{"a", "", "b"}));
+    // Other lists have no installed directory.
+    test::set_env("RUZ_TEST_DIRS", nullptr);
+    EXPECT_TRUE(search_directories("RUZ_TEST_DIRS").empty());
+    test::set_env("LIB950", saved ? kept.c_str() : nullptr);
 }
 
 TEST(FindFile, SearchesTheVariableOnlyAndInOrder) {

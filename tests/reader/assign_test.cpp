@@ -58,7 +58,12 @@ TEST_F(AssignTest, RejectedValuesReportTheirExactMessages) {
         {"task[] { priority = -1; };", "illegal task.priority --> <-1>"},
         {"task[] { stack_size = 16777216; };", "illegal task.stack_size --> <16777216>"},
         {"system { tic_deno = 2; };", "illegal system.tic_deno --> <2>"},
-        {"cyclic_hand[] { interval_counter = 80000000H; };", "illegal cyclic_hand.interval_counter --> <-2147483648>"},
+        // A number is shown as the file writes it.
+        {"cyclic_hand[] { interval_counter = 80000000H; };", "illegal cyclic_hand.interval_counter --> <80000000H>"},
+        {"cyclic_hand[] { interval_counter = 2147483648; };", "illegal cyclic_hand.interval_counter --> <2147483648>"},
+        {"task[] { priority = 0x100; };", "illegal task.priority --> <0x100>"},
+        {"task[] { priority = ( 200 + 56 ) * 1 ; };", "illegal task.priority --> <( 200 + 56 ) * 1>"},
+        {"system { task_pause = 5H; };", "unknown system.task_pause --> <5H>"},
         {"vdataqueue[] { buffer_size = 16384; };", "illegal vdataqueue.buffer_size --> <16384>"},
         {"flag[] { wait_queue = ta_tfifo; };", "unknown flag.wait_queue --> <ta_tfifo>"},
         {"task[] { context = R0,R0; };", "unknown task.context --> <R0,R0>"},

@@ -93,8 +93,8 @@ struct FieldRanges : ReaderTest {
 TEST_F(FieldRanges, BothBoundsAcceptedTheValuesBesideThemRefused) {
     for (const RangeRow& r : ranges) {
         SCOPED_TRACE(std::string(r.kind) + "." + r.field);
-        // One below the lower bound: 0 - 1 is the 32-bit word 4294967295,
-        // which error 139 prints as a signed number.
+        // One below the lower bound, and one above the upper bound: each
+        // value is shown as written.
         const std::string below = r.lo == 0 ? "-1" : std::to_string(r.lo - 1);
         EXPECT_EQ(read(r, below), refused(r, below));
         EXPECT_EQ(read(r, std::to_string(r.lo)), "");
@@ -102,8 +102,7 @@ TEST_F(FieldRanges, BothBoundsAcceptedTheValuesBesideThemRefused) {
         EXPECT_EQ(read(r, std::to_string(r.hi)), "");
         EXPECT_EQ(stored(r), r.hi);
         const std::string above = std::to_string(Word{r.hi + 1});
-        const std::string above_shown = r.hi == int_max ? "-2147483648" : above;
-        EXPECT_EQ(read(r, above), refused(r, above_shown));
+        EXPECT_EQ(read(r, above), refused(r, above));
     }
 }
 

@@ -35,13 +35,19 @@ check() { # command line, expected completions (one per line)
     status=1
   fi
 }
-check "ruz950 -" "-Eipl
+check "ruz950 -" "--
+--help
+--lsp
+--report
+--version
+-Eipl
 -V
 -Wipl
 -m
 -s
 -v"
 check "ruz950 -W" "-Wipl"
+check "ruz950 --v" "--version"
 check "ruz950 -s sam" "sample.cfg
 samples"
 check "ruz950 S" "SAMPLE2.CFG"

@@ -5,7 +5,8 @@
 # touched runs ruz950 again but leaves the six files, and so the object, as
 # they were; a faulty .cfg fails the build with the program's message. Done
 # with each CMake generator at hand (Unix Makefiles, Ninja). Then LIB950 at
-# configure time chooses the library, whose files the runs depend on.
+# configure time chooses the library, whose files the runs depend on. And the
+# README's CMake snippet builds a program.
 # Exit status 77: no C compiler.
 set -eu
 build_dir=$1
@@ -109,5 +110,24 @@ echo '#define OTHER_LIBRARY 2' >> "$work/otherlib/kernel_sysint.h"
 build
 ran || fail "a changed library template did not rerun ruz950"
 grep -q '^#define OTHER_LIBRARY 2' "$bin/kernel/kernel_sysint.h" || fail "the changed template not used"
+
+# The README's CMake snippet, as written, builds a program.
+generator="Unix Makefiles"
+src="$work/readme-src"; bin="$work/readme-build"
+mkdir "$src"
+cp "$source_dir/tests/cmake_package/app.cfg" "$src/app.cfg"
+cp "$source_dir/tests/cmake_package/app.c" "$src/main.c"
+printf 'int main(void) { return 0; }\n' >> "$src/main.c"
+{
+  printf '%s\n' 'cmake_minimum_required(VERSION 3.20)' 'project(readme_snippet LANGUAGES C)'
+  awk '/^    find_package\(ruz950 REQUIRED\)$/ { on = 1 } on && !/^    / { exit } on { sub(/^    /, ""); print }' \
+    "$source_dir/README.md"
+  printf '%s\n' 'target_compile_options(app PRIVATE -Wno-unknown-pragmas)'
+} > "$src/CMakeLists.txt"
+grep -q '^add_executable(app' "$src/CMakeLists.txt" || fail "no CMake snippet with add_executable in README.md"
+cmake -S "$src" -B "$bin" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" >"$work/build.log" 2>&1 \
+  || fail "the README's snippet does not configure"
+build
+[ -x "$bin/app" ] || fail "the README's snippet built no program"
 
 echo "package used with: $generators"

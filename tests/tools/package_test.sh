@@ -1,8 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from a built tree, has lintian check it (any
 # error fails), unpacks it into a scratch root and runs the installed
-# configurator on the installed example with the LIB950 that the package's
-# login-shell script sets.
+# configurator on the installed example in an empty environment.
 set -eu
 build_dir=$1
 work=$(mktemp -d)
@@ -29,17 +28,30 @@ for f in share/man/man1/ruz950.1.gz share/man/man5/ruz950.5.gz share/doc/ruz950/
     test -f "$root/$f" || { echo "missing /usr/$f"; exit 1; }
 done
 
+# The package recommends what completion needs and suggests vim.
+test "$(dpkg-deb -f "$deb" Recommends)" = bash-completion || { echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"; exit 1; }
+test "$(dpkg-deb -f "$deb" Suggests)" = vim || { echo "Suggests: $(dpkg-deb -f "$deb" Suggests)"; exit 1; }
+
 # The login-shell script sets LIB950 to the installed library when it is
-# unset, and leaves a value the user set alone.
-profile=$work/root/etc/profile.d/ruz950.sh
+# unset and the library is there, and leaves a value the user set alone. It
+# stays after the package is removed: then it sets nothing. Tried with the
+# scratch root in place of /usr.
+profile=$work/profile.sh
+sed "s|/usr/share/ruz950|$root/share/ruz950|g" "$work/root/etc/profile.d/ruz950.sh" > "$profile"
 lib=$(env -u LIB950 sh -c ". '$profile'; echo \"\$LIB950\"")
-test "$lib" = /usr/share/ruz950/lib950 || { echo "profile.d sets LIB950 to '$lib'"; exit 1; }
+test "$lib" = "$root/share/ruz950/lib950" || { echo "profile.d sets LIB950 to '$lib'"; exit 1; }
 lib=$(LIB950=/mine sh -c ". '$profile'; echo \"\$LIB950\"")
 test "$lib" = /mine || { echo "profile.d overrides a set LIB950 with '$lib'"; exit 1; }
+mv "$root/share/ruz950/lib950" "$work/lib-removed"
+lib=$(env -u LIB950 sh -c ". '$profile'; echo \"\${LIB950-unset}\"")
+test "$lib" = unset || { echo "profile.d sets LIB950 to the removed library: '$lib'"; exit 1; }
+mv "$work/lib-removed" "$root/share/ruz950/lib950"
 
+# The installed program finds the library installed with it, in an empty
+# environment (no LIB950, no login shell).
 cp -r "$root/share/ruz950/examples" "$work/app"
 cd "$work/app"
-LIB950="$root/share/ruz950/lib950" "$root/bin/ruz950" -m sample >"$work/run.log" 2>&1 || { cat "$work/run.log"; exit 1; }
+env -i "$root/bin/ruz950" -m sample >"$work/run.log" 2>&1 || { cat "$work/run.log"; exit 1; }
 for f in sys_rom.inc kernel_sysint.h vector.tpl sys_ram.inc qx950.inc kernel_id.h makefile; do
     test -s "$f" || { echo "missing $f"; exit 1; }
 done

@@ -15,6 +15,7 @@ cd "$work"
 
 "$source_dir/tests/tools/capture_messages.sh" "$ruz950" "$source_dir" "$work" > run.log
 printf '%s\n' '[section]' 'key = value' > other.cfg
+printf '%s\n' 'task[] { initial_start = on; context = R0,FB; };' > lower.cfg
 
 cat > qf.vim <<'VIM'
 set rtp^=EDITORS
@@ -71,9 +72,13 @@ for [l, c, w] in [[1, 1, '//'], [5, 1, 'system'], [6, 5, 'stack_size'],
       \ [6, 18, '200H'], [19, 5, 'mpu_clock'], [19, 17, '20MHz'],
       \ [24, 1, 'task'], [25, 21, 'console()'], [29, 21, 'ON'],
       \ [42, 1, 'semaphore'], [42, 11, '1'], [59, 1, 'interrupt_vector'],
-      \ [61, 5, 'os_int']]
+      \ [61, 5, 'os_int'], [20, 17, 'A0']]
   call add(out, w . ' ' . synIDattr(synID(l, c, 1), 'name') . ' '
         \ . synIDattr(synIDtrans(synID(l, c, 1)), 'name'))
+endfor
+edit lower.cfg
+for [l, c, w] in [[1, 26, 'on'], [1, 40, 'R0']]
+  call add(out, w . ' ' . synIDattr(synID(l, c, 1), 'name'))
 endfor
 call writefile(out, 'syn.out')
 qall!
@@ -94,5 +99,8 @@ ON ruz950Constant Constant
 semaphore ruz950Definition Type
 1 ruz950Number Constant
 interrupt_vector ruz950Definition Type
-os_int ruz950Field Identifier"
+os_int ruz950Field Identifier
+A0 ruz950Constant Constant
+on ruz950Constant
+R0 ruz950Constant"
 exit $status

@@ -52,6 +52,12 @@ async function checkGrammar() {
   }
 
   const example = tokenise(fs.readFileSync(examplePath, 'utf8').split('\n'));
+  // The lower-case words that the language accepts, and the registers.
+  expectScopes(tokenise(['task[] { initial_start = on; context = R0,FB; };', 'system { timeout = no; };']),
+               'lower-case words', [
+    [1, 'on', 'constant.language.ruz950'], [1, 'R0', 'constant.language.ruz950'],
+    [1, 'FB', 'constant.language.ruz950'], [2, 'no', 'constant.language.ruz950'],
+  ]);
   const comment = example[0].find((t) => t.text.startsWith(' A small'));
   if (!comment || !comment.scopes.includes('comment.line.double-slash.ruz950'))
     fail('example:1: the comment text is not in comment.line.double-slash.ruz950');
@@ -78,6 +84,7 @@ async function checkGrammar() {
     [59, 'interrupt_vector', 'keyword.other.definition.ruz950'],
     [59, '17', 'constant.numeric.decimal.ruz950'],
     [61, 'os_int', 'variable.other.property.field.ruz950'],
+    [20, 'A0', 'constant.language.ruz950'],
   ]);
 
   // The other number forms the configurator reads, and a malformed one.
@@ -133,6 +140,9 @@ function checkFirstLine() {
     ['// kernel objects for ruz950', true],
     ['[section]', false], ['task_pause = 1', false], ['// A small application', false], ['key = value', false],
   ];
+  // The shipped files: the example and the library's defaults.
+  for (const file of [examplePath, path.join(path.dirname(examplePath), '..', 'lib950', 'default.cfg')])
+    cases.push([fs.readFileSync(file, 'utf8').split('\n')[0], true]);
   for (const [line, want] of cases)
     if (firstLine.test(line) !== want) fail(`firstLine: "${line}" ${want ? 'not taken' : 'taken'}`);
 }

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The VS Code extension packs into a .vsix with the npm packaging tool: the
-# archive holds the manifest, the grammar, the language configuration and
-# the README, byte for byte as in editors/vscode, under the project's name
-# and version, and the extension that starts the language server with its
-# client library.
+# archive holds the manifest, the grammar, the language configuration, the
+# licence and the README, byte for byte as in editors/vscode, under the
+# project's name and version, and the extension that starts the language
+# server with its client library.
 # Exit status 77: npm or the packaging tool is not to be had here.
 set -eu
 source_dir=$1
@@ -21,9 +21,12 @@ vsix, folder, version = sys.argv[1:]
 archive = zipfile.ZipFile(vsix)
 names = set(archive.namelist())
 failures = []
-for name in ['package.json', 'language-configuration.json', 'syntaxes/ruz950.tmLanguage.json']:
-    if archive.read('extension/' + name) != open(folder + '/' + name, 'rb').read():
-        failures.append(name + ' differs from the folder')
+# The packaging tool names the licence LICENSE.txt.
+for name, packed in [('package.json', 'package.json'), ('language-configuration.json', 'language-configuration.json'),
+                     ('syntaxes/ruz950.tmLanguage.json', 'syntaxes/ruz950.tmLanguage.json'),
+                     ('LICENSE', 'LICENSE.txt')]:
+    if 'extension/' + packed not in names or archive.read('extension/' + packed) != open(folder + '/' + name, 'rb').read():
+        failures.append(name + ' missing or differs from the folder')
 for name in ['extension.js', 'node_modules/vscode-languageclient/package.json']:
     if 'extension/' + name not in names:
         failures.append(name + ' missing: the extension could not start the language server')

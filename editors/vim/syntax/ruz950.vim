@@ -41,6 +41,10 @@ syn keyword ruz950Field buffer_size os_int pragma_switch
 " Values that the kernel gives a meaning.
 syn keyword ruz950Constant YES NO ON OFF NOTIMER
 syn keyword ruz950Constant TA_TFIFO TA_TPRI TA_MFIFO TA_MPRI TA_WSGL TA_WMUL
+syn keyword ruz950Constant yes no on off
+" Timers (clock.timer) and registers (task.context).
+syn keyword ruz950Constant OTHER A0 A1 A2 A3 A4 B0 B1 B2 B3 B4 B5
+syn keyword ruz950Constant R0 R1 R2 R3 FB SB
 
 " An entry function written as "name()".
 syn match ruz950Function "[A-Za-z_$][A-Za-z0-9_]*()"
