@@ -120,8 +120,18 @@ TEST_F(OutputTest, UnchangedFileKeepsItsTimeStamp) {
         {big, big + "x", false},
     };
     const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    // The old file as an output holds it: on Windows each line ends with CR LF.
+    const auto on_disk = [](const std::string& text) {
+#ifdef _WIN32
+        std::string out;
+        for (char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        return out;
+#else
+        return text;
+#endif
+    };
     for (const Case& c : cases) {
-        test::write_file(dir / "f.inc", c.old_text);
+        test::write_file(dir / "f.inc", on_disk(c.old_text));
         fs::last_write_time(dir / "f.inc", long_ago);
         {
             OutputFile f("f.inc");
@@ -129,7 +139,7 @@ TEST_F(OutputTest, UnchangedFileKeepsItsTimeStamp) {
             f.put(c.new_text.size() > 5 ? c.new_text.substr(5) : std::string());
             f.commit();
         }
-        EXPECT_EQ(test::read_bytes(dir / "f.inc"), c.new_text);
+        EXPECT_EQ(test::read_bytes(dir / "f.inc"), on_disk(c.new_text));
         EXPECT_EQ(fs::last_write_time(dir / "f.inc") == long_ago, c.kept) << c.new_text.substr(0, 10);
         EXPECT_EQ(1, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
     }

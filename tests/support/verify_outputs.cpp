@@ -535,7 +535,16 @@ private:
 
 std::string read_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string text(std::istreambuf_iterator<char>(in), {});
+#ifdef _WIN32
+    // Generated files end their lines with CR LF there; the checks read lines.
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
+    text.swap(lines);
+#endif
+    return text;
 }
 
 }  // namespace
