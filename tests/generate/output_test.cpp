@@ -133,6 +133,8 @@ TEST_F(OutputTest, UnchangedFileKeepsItsTimeStamp) {
     for (const Case& c : cases) {
         test::write_file(dir / "f.inc", on_disk(c.old_text));
         fs::last_write_time(dir / "f.inc", long_ago);
+        // As the file system keeps it (wine's files keep coarser times).
+        const auto before = fs::last_write_time(dir / "f.inc");
         {
             OutputFile f("f.inc");
             f.put(c.new_text.substr(0, 5));
@@ -140,7 +142,7 @@ TEST_F(OutputTest, UnchangedFileKeepsItsTimeStamp) {
             f.commit();
         }
         EXPECT_EQ(test::read_bytes(dir / "f.inc"), on_disk(c.new_text));
-        EXPECT_EQ(fs::last_write_time(dir / "f.inc") == long_ago, c.kept) << c.new_text.substr(0, 10);
+        EXPECT_EQ(fs::last_write_time(dir / "f.inc") == before, c.kept) << c.new_text.substr(0, 10);
         EXPECT_EQ(1, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
     }
 }
