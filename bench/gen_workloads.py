@@ -102,6 +102,23 @@ def w3(root, sources=100):
     write(os.path.join(d, "sample.cfg"), small_config())
 
 
+def umbrella(root, modules, sources):
+    """An umbrella header app.h that includes `modules` guarded module headers,
+    each of which includes app.h back; every source includes app.h and one
+    module."""
+    d = os.path.join(root, f"u{modules}")
+    lines = ["#ifndef APP_H", "#define APP_H"] + [f'#include "mod{m}.h"' for m in range(modules)] + ["#endif", ""]
+    write(os.path.join(d, "app.h"), "\n".join(lines))
+    for m in range(modules):
+        guard = f"MOD{m}_H"
+        write(os.path.join(d, f"mod{m}.h"),
+              f'#ifndef {guard}\n#define {guard}\n#include "app.h"\nextern int mod{m}_value;\n#endif\n')
+    for s in range(sources):
+        write(os.path.join(d, f"src{s:05d}.c"),
+              f'#include "app.h"\n#include "mod{s % modules}.h"\nint function_{s}(void) {{ return {s}; }}\n')
+    write(os.path.join(d, "sample.cfg"), small_config())
+
+
 def main():
     root = sys.argv[1]
     w2_sources = int(sys.argv[2]) if len(sys.argv) > 2 else 1500
@@ -112,6 +129,8 @@ def main():
     tree(root, "w2g", 60, 3)
     w3(root, 50)
     w3(root, 100)
+    umbrella(root, 40, 2000)
+    umbrella(root, 200, 2000)
 
 
 if __name__ == "__main__":

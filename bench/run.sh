@@ -77,6 +77,17 @@ for n in 50 100; do
     echo "W3  $n sources: $(printf %.4f "$t") s, makefile $bytes B, $(python3 -c "print('%.2f' % (float('$t') * 1e9 / $bytes))") ns/B"
 done
 
+# U: umbrella trees (a guarded app.h that includes 40 or 200 guarded module
+# headers, each including app.h back; 2,000 sources) against gcc -MM, once.
+for n in 40 200; do
+    cd "$work/u$n"
+    hyperfine -w 1 -r 5 --export-json "$json/u$n.json" "$ruz -s -m sample > /dev/null" >/dev/null
+    t=$(mean "$json/u$n.json" 0)
+    g=$( { /usr/bin/time -f %e gcc -MM -I. src*.c > gcc.d; } 2>&1 )
+    echo "U   $n modules, 2000 sources: ruz950 $(printf %.4f "$t") s ($(python3 -c "print('%.1f' % (float('$t') * 1e6 / 2000))") us/source), makefile $(wc -c < makefile) B, peak $(peak "$ruz -s -m sample"); gcc -MM $g s, $(wc -c < gcc.d) B"
+    rm -f gcc.d
+done
+
 # R: the resource report of the largest golden configuration against the run
 # that writes the kernel files; the report's cost is the difference.
 mkdir -p "$work/r"

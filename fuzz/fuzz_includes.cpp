@@ -9,11 +9,9 @@
 // same sources, dependencies and header sets, the same messages and status,
 // and the same files copied into the tree.
 //
-// Inputs that name the sources themselves ("src.") are passed over: a source
-// that includes itself k times lists k to the seventh dependency paths (the
-// nesting ends at depth 8), which is bounded but takes the plain reference
-// scan minutes under the sanitizers. The headers of the tree include
-// themselves and each other too, on paths that grow no wider than two.
+// The sources may include themselves and the headers include themselves and
+// each other: each file is read at most once per source, so any input scans
+// in time that grows with the tree, not with the paths through it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -95,7 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return t;
     }();
     const char* text = reinterpret_cast<const char*>(data);
-    if (std::string_view(text, size).find("src.") != std::string_view::npos) return 0;
     std::FILE* quiet = ruz::message_out;
     const void* nul = std::memchr(text, 0, size);
     size_t c_size = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : size;

@@ -98,6 +98,7 @@ constexpr int first_added_error = 200;
 constexpr Entry added_errors[] = {
     {"name unsafe in makefile <%s>", false},                              // 200
     {"same object for <%s> and <%s>", false},                             // 201
+    {"file too large <%s>", false},                                       // 202
 };
 constexpr int added_error_entries = sizeof added_errors / sizeof added_errors[0];
 
@@ -169,6 +170,19 @@ void append_position(std::string& out, uint32_t line) {
 const char* error_text(int number) {
     const Entry* e = error_entry(number);
     return e ? e->text : nullptr;
+}
+
+// A word of the input longer than this (a word of a huge configuration, say)
+// is shown up to a cut, marked by "...", so that a message stays readable.
+constexpr std::size_t shown_word_limit = 512;
+constexpr std::size_t shown_word_cut = 500;
+
+std::string shown_word(std::string_view word) {
+    if (word.size() <= shown_word_limit) return std::string(word);
+    // The cut falls between characters: never inside a UTF-8 sequence.
+    std::size_t cut = shown_word_cut;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(word.substr(0, cut)) + "...";
 }
 
 const char* warning_text(int number) {

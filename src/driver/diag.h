@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruz {
@@ -42,6 +43,9 @@ extern std::FILE* message_out;  // standard output unless a test redirects it
 // current_line is 0; 0 means no line.
 void emit_error(int number, int fatal, uint32_t line, MsgArg a1 = {}, MsgArg a2 = {}, MsgArg a3 = {});
 void emit_warning(int number, uint32_t line, MsgArg a1 = {}, MsgArg a2 = {});
+// A word of the input as a message shows it: one longer than 512 bytes is
+// cut at 500 (between UTF-8 characters) and marked with "...".
+std::string shown_word(std::string_view word);
 void emit_progress(int number);
 // Writes out the messages still held and returns the run's status: when
 // any message could not be written (standard output on a full device),

@@ -29,6 +29,12 @@ struct FileStatus {
 // pipe, a device, a socket), which is never read: a read from it could wait
 // for ever or never end.
 inline constexpr int not_a_regular_file = ENODEV;
+// An input is read whole; one larger than this, far larger than any real
+// configuration, source or template, is refused before it is read
+// (input_too_large, a number that no system call gives, so that a real
+// error is never taken for it), so that no input can take the run's memory.
+inline constexpr std::size_t max_input_size = std::size_t{64} << 20;
+inline constexpr int input_too_large = 1 << 16;
 
 struct DirEntry {
     std::string name;

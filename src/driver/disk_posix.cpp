@@ -78,6 +78,7 @@ public:
         int fd;
         std::size_t file_size = 0;
         if (int error = open_regular(path, fd, &file_size)) return error;
+        if (file_size > max_input_size) return close_with(fd, input_too_large);
         std::size_t size = 0;
         text.resize(file_size + 1);
         for (;;) {
@@ -90,6 +91,10 @@ public:
                 return close_with(fd, errno);
             }
             size += static_cast<std::size_t>(n);
+            if (size > max_input_size) {
+                text.clear();
+                return close_with(fd, input_too_large);
+            }
             if (static_cast<std::size_t>(n) < room) break;
         }
         ::close(fd);
@@ -104,6 +109,7 @@ public:
         // A listed regular file is read without asking its kind and size:
         // a system call less per file, much of a dependency scan's cost.
         if (int error = open_regular(path, fd, listed_regular ? nullptr : &want)) return error;
+        if (want > max_input_size) return close_with(fd, input_too_large);
         // A reader that may stop early reads by blocks.
         want = enough || listed_regular ? 0 : want + 1;
         buffer.reserve(want > 65536 ? want : 65536);
@@ -118,8 +124,11 @@ public:
             // A short read of a regular file is its end.
             if (static_cast<std::size_t>(n) < room) break;
             if (enough && (*enough)(buffer.data(), size)) break;
+            if (size > max_input_size) return close_with(fd, input_too_large);
         }
         ::close(fd);
+        // A reader that stops early needs only the part it read.
+        if (!enough && size > max_input_size) return input_too_large;
         return 0;
     }
 

@@ -120,7 +120,13 @@ public:
         text.clear();
         LARGE_INTEGER size{};
         std::size_t room = 4096;
-        if (GetFileSizeEx(h, &size) && size.QuadPart > 0) room = static_cast<std::size_t>(size.QuadPart) + 1;
+        if (GetFileSizeEx(h, &size) && size.QuadPart > 0) {
+            if (static_cast<unsigned long long>(size.QuadPart) > max_input_size) {
+                CloseHandle(h);
+                return input_too_large;
+            }
+            room = static_cast<std::size_t>(size.QuadPart) + 1;
+        }
         std::size_t used = 0;
         for (;;) {
             if (text.size() < used + room) text.resize(used + room);
@@ -134,6 +140,11 @@ public:
             }
             if (got == 0) break;
             used += got;
+            if (used > max_input_size) {
+                CloseHandle(h);
+                text.clear();
+                return input_too_large;
+            }
             room = used < 4096 ? 4096 : used;
         }
         CloseHandle(h);

@@ -11,7 +11,15 @@
 
 namespace ruz {
 
-int read_text_file(const std::string& path, std::string& text) { return disk().read_file(path, text); }
+int read_text_file(const std::string& path, std::string& text) {
+    const int error = disk().read_file(path, text);
+    refuse_too_large(error, path);
+    return error;
+}
+
+void refuse_too_large(int error, const std::string& path) {
+    if (error == input_too_large) emit_error(202, 1, 0, path);
+}
 
 bool no_such_file(int error) { return error == ENOENT || error == ENOTDIR || error == EISDIR; }
 

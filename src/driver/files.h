@@ -12,6 +12,9 @@ namespace ruz {
 // Reads the whole file `path`; the error number when it cannot (ENOENT when
 // there is none, EISDIR for a directory), else 0.
 int read_text_file(const std::string& path, std::string& text);
+// An input larger than the limit of the file system seam (input_too_large)
+// ends the run: error 202 naming it.
+void refuse_too_large(int error, const std::string& path);
 // Whether a read failed because there is no file of that name to read.
 bool no_such_file(int error);
 

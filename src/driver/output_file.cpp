@@ -60,7 +60,8 @@ OutputFile::OutputFile(std::string name, const OutputOptions& options)
         // An old file that the user may not read is simply replaced; any
         // other failure to read it is one of the file system's.
         const int error = disk().read_file(final_path_, old_text_);
-        if (error != 0 && error != EACCES) fail();
+        // One too large to compare is replaced too.
+        if (error != 0 && error != EACCES && error != input_too_large) fail();
         same_so_far_ = error == 0;
     }
     const std::string dir = directory_of(final_path_);

@@ -43,10 +43,19 @@ void print_banner() {
     end_run(128);
 }
 
-// --help: what the program does with which options, and where to read on.
+// Whether this build has the resource report and the language server.
+#ifdef RUZ950_HAVE_JSON
+constexpr bool with_json = true;
+#else
+constexpr bool with_json = false;
+#endif
+
+// --help: what the program does with which options, and where to read on;
+// options this build lacks are not offered.
 [[noreturn]] void help() {
-    print_message("Usage: %s [-svmV] [-Wipl] [-Eipl] [--report=FILE] [--] file_name[.cfg]\n", program_name);
-    print_message("       %s --lsp | --help | --version\n", program_name);
+    print_message("Usage: %s [-svmV] [-Wipl] [-Eipl] %s[--] file_name[.cfg]\n", program_name,
+                  with_json ? "[--report=FILE] " : "");
+    print_message("       %s %s--help | --version\n", program_name, with_json ? "--lsp | " : "");
     print_message("Reads default.cfg and file_name.cfg and writes the kernel's configuration files\n"
                   "into the current directory.\n\n");
     print_message("  -s              no banner, no progress messages, no version lines in the files\n");
@@ -55,8 +64,10 @@ void print_banner() {
     print_message("  -V              print a progress message before each stage\n");
     print_message("  -Wipl           warning when system.system_IPL is not 7\n");
     print_message("  -Eipl           error when system.system_IPL is not 7\n");
-    print_message("  --report=FILE   also write the resource report (FILE.json or FILE.html)\n");
-    print_message("  --lsp           serve the Language Server Protocol on standard input and output\n");
+    if (with_json) {
+        print_message("  --report=FILE   also write the resource report (FILE.json or FILE.html)\n");
+        print_message("  --lsp           serve the Language Server Protocol on standard input and output\n");
+    }
     print_message("  --help          print this help\n");
     print_message("  --version       print the program's and the kernel library's version\n");
     print_message("  --              end of the options: the file name follows, even if it begins with -\n\n");

@@ -168,10 +168,13 @@ struct Rewriter {
     bool marker_found = false;
     bool line_open = false;  // the text written so far ends within a line
 
-    // The last numbered OBJS line takes every object that the numbered
-    // lines before it did not; `taken` marks the positions those took.
+    // Each object goes into one object variable. A numbered line OBJSn
+    // takes positions 5n-4 to 5n; a plain OBJS line takes every object that
+    // no numbered line takes, and without one the last numbered line takes
+    // them. `numbered` marks the positions that the numbered lines take.
     std::size_t last_numbered_at = std::string_view::npos;
-    std::vector<bool> taken{};
+    bool plain_objs = false;
+    std::vector<bool> numbered{};
 
     // The next line of the template.
     bool next_line() {
@@ -240,33 +243,33 @@ struct Rewriter {
         if (it != src.end()) std::rotate(src.begin(), it, it + 1);
     }
 
-    // The objects of OBJSn: positions 5n-4 to 5n, or on the last numbered
-    // line every position that the lines before it left.
-    std::vector<std::string> numbered_objects(std::string_view digits) {
+    // The positions of OBJSn, as the template's number gives them.
+    std::pair<std::size_t, std::size_t> numbered_range(std::string_view digits) const {
         const std::size_t count = set.sources.size();
-        taken.resize(count, false);
-        std::vector<std::string> objs;
-        if (line_at == last_numbered_at) {
-            for (std::size_t i = 0; i < count; ++i)
-                if (!taken[i]) objs.push_back(object_name(set.sources[i]));
-            return objs;
-        }
         unsigned long long n = 0;
         for (char d : digits) n = std::min<unsigned long long>(n * 10 + static_cast<unsigned>(d - '0'), 1ULL << 40);
-        if (n == 0) return objs;
-        const auto first = static_cast<std::size_t>(std::min<unsigned long long>(5 * n - 5, count));
-        const auto last = static_cast<std::size_t>(std::min<unsigned long long>(5 * n, count));
-        for (std::size_t i = first; i < last; ++i) {
-            taken[i] = true;
-            objs.push_back(object_name(set.sources[i]));
-        }
+        if (n == 0) return {0, 0};
+        return {static_cast<std::size_t>(std::min<unsigned long long>(5 * n - 5, count)),
+                static_cast<std::size_t>(std::min<unsigned long long>(5 * n, count))};
+    }
+
+    // The objects of OBJSn, with those left to it when it is the last
+    // numbered line and there is no plain OBJS line.
+    std::vector<std::string> numbered_objects(std::string_view digits) const {
+        std::vector<std::string> objs;
+        const auto [first, last] = numbered_range(digits);
+        const bool takes_rest = !plain_objs && line_at == last_numbered_at;
+        for (std::size_t i = 0; i < set.sources.size(); ++i)
+            if ((i >= first && i < last) || (takes_rest && !numbered[i])) objs.push_back(object_name(set.sources[i]));
         return objs;
     }
 
-    std::vector<std::string> all_objects() const {
+    // The objects of a plain OBJS line: those that no numbered line takes.
+    std::vector<std::string> plain_objects() const {
         std::vector<std::string> objs;
         objs.reserve(set.sources.size());
-        for (const SourceFile& s : set.sources) objs.push_back(object_name(s));
+        for (std::size_t i = 0; i < set.sources.size(); ++i)
+            if (!numbered[i]) objs.push_back(object_name(set.sources[i]));
         return objs;
     }
 
@@ -289,7 +292,7 @@ struct Rewriter {
             put_list(head, set.local_headers, eol);
         } else if (const ObjsLine objs = objs_kind(name); objs != ObjsLine::none) {
             settle_startup();
-            put_list(head, objs == ObjsLine::all ? all_objects() : numbered_objects(name.substr(4)), eol);
+            put_list(head, objs == ObjsLine::all ? plain_objects() : numbered_objects(name.substr(4)), eol);
         } else if (name == "SRCS") {
             settle_startup();
             put_list(head, names_of_sources(), eol);
@@ -311,9 +314,16 @@ struct Rewriter {
     }
 
     void rewrite_template(const std::string& config_base) {
+        numbered.assign(set.sources.size(), false);
         for_each_logical_line(in, [&](std::size_t start, std::string_view first) {
             const std::optional<Assignment> a = assignment_in(first);
-            if (a && objs_kind(a->name) == ObjsLine::numbered) last_numbered_at = start;
+            if (!a) return;
+            const ObjsLine kind = objs_kind(a->name);
+            if (kind == ObjsLine::all) plain_objs = true;
+            if (kind != ObjsLine::numbered) return;
+            last_numbered_at = start;
+            const auto [first_at, last] = numbered_range(a->name.substr(4));
+            for (std::size_t i = first_at; i < last; ++i) numbered[i] = true;
         });
         while (next_line()) {
             if (is_marker_line(line)) {
@@ -327,10 +337,14 @@ struct Rewriter {
     // "name.r77: name.c", then each dependency after the rule joiner, and
     // the line end. A template whose last line has no line end gets one
     // first, so that the marker starts a line and the next run finds it.
-    void write_dependencies() {
+    void write_dependencies(const std::string& library_line) {
         if (!marker_found && line_open) put(section_eol);
         put(marker);
         put(section_eol);
+        if (!library_line.empty()) {
+            put(library_line);
+            put(section_eol);
+        }
         DependencyText dependencies(set, with_line_end(rule_joiner, section_eol));
         for (const SourceFile& s : set.sources) {
             put(std::string_view(s.name).substr(0, stem_length(s.name)));
@@ -359,6 +373,33 @@ void check_names(const SourceSet& set, const std::string& program) {
     if (!program.empty()) check(program);
     for (const ScanPath& p : set.index->paths)
         if (p.state == ReadState::read) check(p.text);
+}
+
+// The link line names the library as $(LIB950). When the environment gave
+// the run no LIB950, the makefile names the library directory that the run
+// used, for a make whose environment gives none either ("?=" leaves a value
+// from the environment or the command line as it is). A directory with a
+// control character cannot stand in the makefile: error 200.
+std::string library_default_line() {
+    if (library_variable_set()) return {};
+    const std::optional<std::string> found = find_file("default.cfg", target::library_variable);
+    if (!found) return {};
+    const std::size_t slash = found->find_last_of(posix_names ? "/" : "/\\");
+    std::string dir = slash == std::string::npos ? std::string(".") : found->substr(0, slash);
+    if (dir.empty()) dir = "/";
+    normalise_name(dir);
+    // Blanks stand in a value as they are; "$" and "#" are escaped.
+    std::string value;
+    for (const char c : dir) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            emit_error(200, 0, 0, dir);
+            return {};
+        }
+        if (c == '$') value += '$';
+        if (c == '#') value += '\\';
+        value += c;
+    }
+    return std::string(target::library_variable) + " ?= " + value;
 }
 
 // Two sources whose objects have one name (after normalising) would be
@@ -398,6 +439,7 @@ void write_makefile() {
 
     normalise_name(current_file_name);
     check_names(set, without_extension(current_file_name));
+    const std::string library_line = library_default_line();
     normalise_names(set);
     check_objects(set);
     end_run_if_errors();
@@ -411,9 +453,11 @@ void write_makefile() {
     std::optional<std::string> library_template;
     const ReadEnough enough = until_marker();
     int error = disk().read_into("makefile", text, size, false, &enough);
+    refuse_too_large(error, "makefile");
     if (no_such_file(error)) {
         const ReadEnough enough_too = until_marker();
         error = disk().read_into("Makefile", text, size, false, &enough_too);
+        refuse_too_large(error, "Makefile");
         if (error == 0) output_name = "Makefile";
         else if (!no_such_file(error)) emit_error(133, 1, 0, "Makefile");
     } else if (error != 0) {
@@ -425,12 +469,15 @@ void write_makefile() {
     }
 
     OutputFile out(output_name, makefile_output());
-    if (library_template && disk().read_into(*library_template, text, size, false, nullptr) != 0)
-        emit_error(133, 1, 0, template_in_library);
+    if (library_template) {
+        error = disk().read_into(*library_template, text, size, false, nullptr);
+        refuse_too_large(error, *library_template);
+        if (error != 0) emit_error(133, 1, 0, template_in_library);
+    }
 
     Rewriter rw{set, std::string_view(text.data(), size), out};
     rw.rewrite_template(without_extension(current_file_name));
-    rw.write_dependencies();
+    rw.write_dependencies(library_line);
     out.commit();
 }
 

@@ -5,6 +5,7 @@
 
 #include "driver/diag.h"
 #include "driver/disk.h"
+#include "driver/files.h"
 #include "driver/output_file.h"
 #include "driver/platform.h"
 #include "makefile/include_lines.h"
@@ -99,6 +100,7 @@ bool read_once(ScanIndex& index, ScanPath& file, bool listed_regular) {
             // A pipe or a device of that name is there and is refused, as
             // every input that is no regular file: no missing file.
             if (error == not_a_regular_file) emit_error(133, 1, 0, file.text);
+            refuse_too_large(error, file.text);
             file.state = ReadState::unopenable;
         }
     }
@@ -145,48 +147,15 @@ HeaderLookup remember_lookup(const ScanIndex& index, const IncludeName& name, Lo
 
 void start_record(ScanIndex& index) {
     index.scratch.deps.clear();
-    index.scratch.replays.clear();
+    ++index.source_number;
 }
 
 std::uint32_t finish_record(ScanIndex& index) {
     // The dependencies gather in working space kept for every source and are
-    // then copied into lists of their own size.
+    // then copied into a list of their own size.
     SourceRecord& record = index.records.emplace_back();
     record.deps.assign(index.scratch.deps.begin(), index.scratch.deps.end());
-    record.replays.assign(index.scratch.replays.begin(), index.scratch.replays.end());
     return static_cast<std::uint32_t>(index.records.size() - 1);
-}
-
-bool replay_expansion(ScanIndex& index, const ScanPath& file, int language, int depth, bool external) {
-    for (std::uint32_t number : file.expansions) {
-        const Expansion& e = index.expansions[number];
-        if (e.generation != index.generation || e.language != language || e.depth != depth || e.external != external)
-            continue;
-        std::vector<std::uint32_t>& deps = index.scratch.deps;
-        if (e.count != 0) {
-            index.scratch.replays.push_back({static_cast<std::uint32_t>(deps.size()), number});
-            const std::uint32_t* from = index.expansion_pool.data() + e.first;
-            deps.insert(deps.end(), from, from + e.count);
-        }
-        return true;
-    }
-    return false;
-}
-
-void record_expansion(ScanIndex& index, ScanPath& file, int language, int depth, bool external,
-                      std::size_t first_dep) {
-    const std::vector<std::uint32_t>& deps = index.scratch.deps;
-    Expansion e;
-    e.generation = index.generation;
-    e.language = static_cast<std::uint8_t>(language);
-    e.depth = static_cast<std::uint8_t>(depth);
-    e.external = external;
-    e.first = static_cast<std::uint32_t>(index.expansion_pool.size());
-    e.count = static_cast<std::uint32_t>(deps.size() - first_dep);
-    index.expansion_pool.insert(index.expansion_pool.end(), deps.begin() + static_cast<std::ptrdiff_t>(first_dep),
-                                deps.end());
-    file.expansions.push_back(static_cast<std::uint32_t>(index.expansions.size()));
-    index.expansions.push_back(e);
 }
 
 // The dependency lists, read through the index.
@@ -219,35 +188,12 @@ DependencyText::DependencyText(const SourceSet& s, std::string_view joiner) : se
         pieces += p->text;
     }
     piece_at.push_back(pieces.size());
-    run_at.assign(index.expansions.size(), std::string::npos);
-    run_end.assign(index.expansions.size(), 0);
 }
 
 void DependencyText::write(const SourceFile& source, OutputFile& out) {
     if (source.dependencies.index == nullptr) return;
-    const ScanIndex& index = *set.index;
-    const SourceRecord& record = index.records[source.dependencies.record];
-    const std::uint32_t* ids = record.deps.data();
-    auto put = [&](std::size_t from, std::size_t to) {
-        for (; from != to; ++from) out.put(pieces.data() + piece_at[ids[from]], piece_at[ids[from] + 1] - piece_at[ids[from]]);
-    };
-    std::size_t done = 0;
-    for (const Replay& replay : record.replays) {
-        put(done, replay.at);
-        const Expansion& e = index.expansions[replay.expansion];
-        if (run_at[replay.expansion] == std::string::npos) {
-            // A replayed run's text is made on its first use.
-            run_at[replay.expansion] = runs.size();
-            for (std::uint32_t k = 0; k < e.count; ++k) {
-                const std::uint32_t id = index.expansion_pool[e.first + k];
-                runs.append(pieces.data() + piece_at[id], piece_at[id + 1] - piece_at[id]);
-            }
-            run_end[replay.expansion] = runs.size();
-        }
-        out.put(runs.data() + run_at[replay.expansion], run_end[replay.expansion] - run_at[replay.expansion]);
-        done = replay.at + e.count;
-    }
-    put(done, record.deps.size());
+    for (const std::uint32_t id : set.index->records[source.dependencies.record].deps)
+        out.put(pieces.data() + piece_at[id], piece_at[id + 1] - piece_at[id]);
 }
 
 }  // namespace ruz

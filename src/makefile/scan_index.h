@@ -1,9 +1,9 @@
 // The source scan's memory, so that a large tree costs one read per file:
 // every distinct path met, with the include lines of the files read; the
-// include names with where each led; the directory listing; and what
-// following a header recorded, replayed when the header is met again. What
-// an include line means and where a header is looked for is decided by the
-// scan (sources.cpp); this only remembers.
+// include names with where each led; the directory listing; and the
+// dependencies of each source. What an include line means and where a
+// header is looked for is decided by the scan (sources.cpp); this only
+// remembers.
 //
 // Everything remembered about the directory holds while the directory is
 // unchanged: when the scan creates a file there (a start-up file or a
@@ -26,6 +26,7 @@
 namespace ruz {
 
 struct IncludeName;
+struct ScanPath;
 
 // One include line of a file: a malformed line (warning 11), or a header
 // name with its form and line number.
@@ -34,6 +35,10 @@ struct IncludeLine {
     char opener = 0;                    // '<' or '"' in C; 0 in assembler
     const IncludeName* name = nullptr;  // one shared entry for each distinct name
     std::uint32_t line = 0;
+    // Where a quoted name led beside the including file (which lies in
+    // another directory), during generation `beside_in`.
+    mutable std::uint32_t beside_in = 0;
+    mutable ScanPath* beside = nullptr;
 };
 
 enum class ReadState : std::uint8_t { unread, read, unopenable };
@@ -51,7 +56,10 @@ struct ScanPath {
     ReadState state = ReadState::unread;
     const IncludeLine* lines[2] = {nullptr, nullptr};
     std::uint32_t line_count[2] = {0, 0};
-    std::vector<std::uint32_t> expansions;  // numbers in ScanIndex::expansions
+    // The source being scanned when this file was last met, and what that
+    // scan did with it: each file is read at most once for a source.
+    std::uint32_t met_for = 0;
+    bool followed = false;  // read for that source (not only listed at the nesting limit)
 };
 
 // Where a header name led: the path (null: found nowhere) and whether it
@@ -72,29 +80,10 @@ struct IncludeName {
     mutable HeaderLookup found[3];
 };
 
-// What following a header's include lines recorded, in one situation (depth,
-// language, whether the header itself came through a variable), when doing
-// so printed nothing: a range of ScanIndex::expansion_pool.
-struct Expansion {
-    std::uint32_t generation = 0;
-    std::uint8_t language = 0;
-    std::uint8_t depth = 0;
-    bool external = false;
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-};
-
-// Dependencies `at` onwards of a source are the whole of expansion number
-// `expansion`, replayed.
-struct Replay {
-    std::uint32_t at = 0;
-    std::uint32_t expansion = 0;
-};
-
-// The dependencies of one source: path numbers, and where replays begin.
+// The dependencies of one source: path numbers, each path at most once, in
+// the order in which the scan first met them.
 struct SourceRecord {
     std::vector<std::uint32_t> deps;
-    std::vector<Replay> replays;  // ascending `at`, none empty
 };
 
 // A short-text hash (FNV-1a) for the include names, which are looked up by
@@ -129,8 +118,7 @@ struct ScanIndex {
     std::uint64_t sources_added = 0;
 
     std::deque<SourceRecord> records;  // by SourceFile::dependencies.record
-    std::vector<Expansion> expansions;
-    std::vector<std::uint32_t> expansion_pool;
+    std::uint32_t source_number = 0;   // of the source being scanned, from 1
 
     // Working space reused for every file read and every source scanned.
     ReadBuffer read_buffer;
@@ -172,12 +160,5 @@ HeaderLookup remember_lookup(const ScanIndex& index, const IncludeName& name, Lo
 // it its place and returns its number.
 void start_record(ScanIndex& index);
 std::uint32_t finish_record(ScanIndex& index);
-
-// A header about to be followed in this situation: when an expansion of it
-// was recorded, appends its dependencies to the record and returns true.
-bool replay_expansion(ScanIndex& index, const ScanPath& file, int language, int depth, bool external);
-// Records what following `file` appended to the record from `first_dep` on.
-void record_expansion(ScanIndex& index, ScanPath& file, int language, int depth, bool external,
-                      std::size_t first_dep);
 
 }  // namespace ruz

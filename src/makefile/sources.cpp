@@ -19,9 +19,8 @@ namespace ruz {
 
 namespace {
 
-// The file being read is at this depth; the source itself is at 1. Shared by
-// every scan and set back to 1 for each source.
-int include_depth = 1;
+// The source itself is read at depth 1; a header is read at most at this
+// depth, and one that it includes is listed but not read.
 constexpr int max_include_depth = 8;
 
 constexpr int c_language = 0;
@@ -90,15 +89,20 @@ HeaderLookup lookup_asm(ScanIndex& index, const IncludeName& entry) {
     return remember_lookup(index, entry, asm_form, h);  // in the generation after any copy
 }
 
-// On POSIX, a quoted header that the search above did not find is looked
-// for in the directory of the file that includes it; it counts as external
-// when that file came through an include directory variable.
-HeaderLookup beside(ScanIndex& index, const ScanPath& including, bool external, const std::string& name) {
+// A quoted name in a file of another directory is looked for beside that
+// file first, as a C compiler does; it counts as external when that file
+// came through an include directory variable. A file of the current
+// directory has its neighbours found by the lookup above.
+HeaderLookup beside(ScanIndex& index, const ScanPath& including, bool external, const IncludeLine& inc) {
+    if (inc.beside_in != index.generation) {
+        const std::size_t slash = including.text.find_last_of(path_separators);
+        inc.beside = slash == std::string::npos
+                         ? nullptr
+                         : open_path(index, including.text.substr(0, slash + 1) + inc.name->text);
+        inc.beside_in = index.generation;
+    }
     HeaderLookup h;
-    if (!posix_names) return h;
-    const std::size_t slash = including.text.rfind('/');
-    if (slash == std::string::npos) return h;  // the current directory: already searched
-    h.path = open_path(index, including.text.substr(0, slash + 1) + name);
+    h.path = inc.beside;
     h.external = external;
     return h;
 }
@@ -112,54 +116,61 @@ void record_header(SourceSet& set, ScanPath* path, bool external) {
     if (index.header_keys[external].insert(lower_key(path->text)).second) list.push_back(path->text);
 }
 
-// Reads `file` and follows its include lines of `language`; everything
-// found goes into the record of the source being scanned. `external`: the
-// file itself came through an include directory variable.
-void scan_file(SourceSet& set, ScanPath& file, int language, bool external) {
+// Reads `file` at `depth` and follows its include lines of `language`;
+// everything found goes into the record of the source being scanned, each
+// header once. `external`: the file itself came through an include
+// directory variable. A header already met for this source is not read
+// again, as a compiler reads a guarded header once, so that headers that
+// include each other cost one reading each.
+void scan_file(SourceSet& set, ScanPath& file, int language, bool external, int depth) {
     ScanIndex& index = *set.index;
-    // A header met again in the same situation, with the directory
-    // unchanged, records what it recorded before; only scans that printed
-    // nothing were recorded.
-    const bool header = include_depth > 1;
-    if (header && replay_expansion(index, file, language, include_depth, external)) return;
-    const std::size_t first_dep = index.scratch.deps.size();
-    const std::uint64_t messages_before = message_count;
-    const std::uint32_t generation_before = index.generation;
-
     if (!read_once(index, file)) {
         emit_error(177, 0, 0, file.text);
         return;
     }
+    bool nest_reported = false;
     for (const IncludeLine *at = file.lines[language], *end = at + file.line_count[language]; at != end; ++at) {
         const IncludeLine& inc = *at;
         if (inc.malformed) {
             emit_warning(11, 0, file.text);
             continue;
         }
-        HeaderLookup h = language == c_language ? lookup_c(index, inc.opener, *inc.name) : lookup_asm(index, *inc.name);
-        if (!h.path && inc.opener == '"') h = beside(index, file, external, inc.name->text);
+        HeaderLookup h;
+        if (inc.opener == '"') h = beside(index, file, external, inc);
+        if (!h.path) h = language == c_language ? lookup_c(index, inc.opener, *inc.name) : lookup_asm(index, *inc.name);
         if (!h.path) {
             if (language == asm_language) emit_error(180, 0, 0, file.text, static_cast<long>(inc.line), inc.name->text);
             else emit_warning(inc.opener == '<' ? 9 : 10, 0, file.text, inc.name->text);
             continue;
         }
-        record_header(set, h.path, h.external);
-        if (include_depth == max_include_depth) {
-            emit_warning(12, 0, file.text);
+        ScanPath& header = *h.path;
+        if (header.met_for != index.source_number) {
+            header.met_for = index.source_number;
+            header.followed = false;
+            record_header(set, &header, h.external);
+        } else if (header.followed) {
+            continue;  // listed and read already
+        }
+        if (depth == max_include_depth) {
+            // Listed but not read: said once for the file at the limit. A
+            // header left unread here is read when a line nearer the source
+            // meets it.
+            if (!nest_reported) emit_warning(12, 0, file.text);
+            nest_reported = true;
             continue;
         }
-        ++include_depth;
-        scan_file(set, *h.path, language, h.external);
-        --include_depth;
+        header.followed = true;
+        scan_file(set, header, language, h.external, depth + 1);
     }
-    if (header && message_count == messages_before && index.generation == generation_before)
-        record_expansion(index, file, language, include_depth, external, first_dep);
 }
 
 void scan_source_file(SourceSet& set, SourceFile& source, const std::string& path, int language) {
     ScanIndex& index = *set.index;
     start_record(index);
-    scan_file(set, *intern_path(index, path), language, false);
+    ScanPath& file = *intern_path(index, path);
+    file.met_for = index.source_number;
+    file.followed = true;
+    scan_file(set, file, language, false, 1);
     source.dependencies.index = &index;
     source.dependencies.record = finish_record(index);
 }
@@ -167,7 +178,6 @@ void scan_source_file(SourceSet& set, SourceFile& source, const std::string& pat
 // Adds a source; `listed_regular` when the directory listing showed it as a
 // regular file.
 void add_listed_source(SourceSet& set, const std::string& name, bool listed_regular) {
-    include_depth = 1;
     if (name.find('.') == std::string::npos || same_name(name, never_a_source)) return;
     SourceFile source;
     if (has_extension(name, ".c")) source.kind = SourceKind::c_source;

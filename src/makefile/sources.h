@@ -15,7 +15,7 @@ enum class SourceKind { c_source = 1, asm_source = 2 };
 
 struct ScanIndex;  // the scan's files, lookups and records (scan_index.h)
 
-// The dependencies of one source, duplicates kept, read as texts. The texts
+// The dependencies of one source, read as texts. The texts
 // live in the scan's index, once for every distinct path.
 struct PathList {
     const ScanIndex* index = nullptr;
@@ -32,7 +32,7 @@ bool operator==(const PathList& a, const std::vector<std::string>& b);
 struct SourceFile {
     std::string name;  // as the directory listing gives it
     SourceKind kind = SourceKind::c_source;
-    PathList dependencies;  // every header met, at any depth, duplicates kept
+    PathList dependencies;  // every header met, at any depth, each once in first-met order
     // Where inserting it into a list in case-ignoring name order placed it
     // among names equal to it; see order_sources().
     std::uint64_t rank_among_equals = 0;
@@ -81,8 +81,7 @@ void copy_text_file(const std::string& from, const std::string& to);
 class OutputFile;
 
 // The dependencies of a source as its makefile rule lists them: each path
-// after `joiner`. A run of dependencies that replays a header's recorded
-// expansion is copied from that run's text, made once.
+// after `joiner`, made once for every distinct path.
 struct DependencyText {
     DependencyText(const SourceSet& set, std::string_view joiner);
     // Writes the dependencies of `source` to `out`.
@@ -91,8 +90,6 @@ struct DependencyText {
     const SourceSet& set;
     std::string pieces;                       // joiner and path of every distinct path
     std::vector<std::size_t> piece_at;        // by path number, with the end after the last
-    std::string runs;                         // texts of replayed runs, made on first use
-    std::vector<std::size_t> run_at, run_end;
 };
 
 // Case-ignoring text helpers shared with the makefile writer.

@@ -125,7 +125,7 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
         case Check::any: *dest = value.word; return;
         case Check::range:
             if (value.word < desc.lo || value.word > desc.hi) {
-                emit_error(desc.error_number, 0, 0, desc.name, value_text(value));
+                emit_error(desc.error_number, 0, 0, desc.name, shown_word(value_text(value)));
                 return;
             }
             *dest = value.word;
@@ -163,7 +163,7 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
             }
             break;
     }
-    emit_error(desc.error_number, 0, 0, desc.name, value_text(value));
+    emit_error(desc.error_number, 0, 0, desc.name, shown_word(value_text(value)));
 }
 
 void assign_field(Kind kind, int field, FieldValue value) {

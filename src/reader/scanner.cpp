@@ -34,13 +34,13 @@ bool equals_seen = false;
 
 TokenSpan token_span, word_span;
 
-// One character; a carriage return directly before a line feed is dropped.
+// One character. LF, CR LF and a lone CR each end a line and read as "\n".
 int get() {
     last_pos = pos;
     if (pos >= text.size()) return eof;
     int c = static_cast<unsigned char>(text[pos++]);
-    if (c == '\r' && pos < text.size() && text[pos] == '\n') {
-        ++pos;
+    if (c == '\r') {
+        if (pos < text.size() && text[pos] == '\n') ++pos;
         c = '\n';
     }
     return c;
@@ -89,7 +89,7 @@ std::string_view take_run(unsigned char in_run) {
 Token scan_number() {
     std::string_view t = take_run(in_number);
     NumberValue v = number_value(t);
-    if (v.malformed) emit_error(140, 0, 0, "number expression", std::string(t));
+    if (v.malformed) emit_error(140, 0, 0, "number expression", shown_word(t));
     Token tok;
     tok.kind = v.kind == NumberKind::frequency      ? Tok::frequency
                : v.kind == NumberKind::milliseconds ? Tok::milliseconds
@@ -118,7 +118,7 @@ std::optional<Token> scan_word() {
         tok.value = new_text(std::string(w));
         return tok;
     }
-    emit_error(141, 0, 0, "token", std::string(w));
+    emit_error(141, 0, 0, "token", shown_word(w));
     return std::nullopt;
 }
 
@@ -136,7 +136,8 @@ void scanner_open(std::FILE* in) { scanner_open_text(read_all(in)); }
 
 void scanner_open_text(std::string input) {
     text = std::move(input);
-    pos = last_pos = 0;
+    // A byte-order mark that an editor put before the text is no part of it.
+    pos = last_pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     token_begin = token_end = previous_end = 0;
     ended = false;
     token_span = word_span = TokenSpan{};

@@ -69,5 +69,22 @@ TEST(Diagnostics, FatalEndsAtOnceWithItsNumber) {
     EXPECT_EQ(c.text(), "ruz950 Error : can't open configuration file <a.cfg>\n");
 }
 
+// A word of the input is shown whole up to 512 bytes, else cut at 500 bytes
+// (or before a UTF-8 character that the cut would split) and marked "...".
+TEST(Diagnostics, LongWordsAreCutInMessages) {
+    const std::string e_acute = "\xC3\xA9";
+    struct Case {
+        std::string word, shown;
+    } cases[] = {
+        {"", ""},
+        {std::string(512, 'w'), std::string(512, 'w')},
+        {std::string(513, 'w'), std::string(500, 'w') + "..."},
+        {std::string(10'000'000, 'w'), std::string(500, 'w') + "..."},
+        {std::string(499, 'w') + e_acute + std::string(20, 'x'), std::string(499, 'w') + "..."},
+        {std::string(498, 'w') + e_acute + std::string(20, 'x'), std::string(498, 'w') + e_acute + "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown_word(c.word), c.shown) << c.word.size();
+}
+
 }  // namespace
 }  // namespace ruz::test

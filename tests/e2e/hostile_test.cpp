@@ -42,10 +42,11 @@ TEST_F(Hostile, FailingInputs) {
          "ruz950 Error : yacc stack overflow near line 1 (u.cfg)\n", 138},
         {"unary minus signs", "system { stack_size = " + std::string(100000, '-') + "1; };\n",
          "ruz950 Error : yacc stack overflow near line 1 (u.cfg)\n", 138},
-        {"lone carriage return", good_task + "task[] {\r};\n", "ruz950 Error : syntax error near line 2 (u.cfg)\n", 138},
+        {"lone carriage returns end lines", good_task + "task[] {\r\r x };\n",
+         "ruz950 Error : unknown token --> <x> near line 4 (u.cfg)\n", 141},
         {"byte 0x80 where a token begins", good_task + "\x80\n", "ruz950 Error : syntax error near line 2 (u.cfg)\n", 138},
         {"long stray word", good_task + std::string(10000, 'w') + "\n",
-         "ruz950 Error : unknown token --> <" + std::string(10000, 'w') + "> near line 2 (u.cfg)\n", 141},
+         "ruz950 Error : unknown token --> <" + std::string(500, 'w') + "...> near line 2 (u.cfg)\n", 141},
         {"long number out of range", "task[] { priority = " + std::string(10000, '9') + "; };\n",
          "", 139},
         {"NUL byte, and a definition after it", good_task + std::string("\0\n", 2) + "semaphore[] { name = ID_s; };\n",
@@ -162,12 +163,48 @@ TEST_F(Hostile, IncludeCyclesAndOddDirectoryEntriesInTheSourceTree) {
 #endif
     auto r = run(good_task, {"-s", "-m", "u"});
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("ruz950 Warning : a.h : include nest over\n"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("ruz950 Warning : self.h : include nest over\n"), std::string::npos) << r.output;
+    // Each header is read once for the source, as a compiler reads a guarded
+    // one: no nesting reaches the limit, and each is listed once.
+    EXPECT_EQ(r.output, no_system);
     std::string mf = read_file(dir / "makefile");
-    EXPECT_NE(mf.find("main.r77: main.c \\\n"), std::string::npos);
+    EXPECT_NE(mf.find("main.r77: main.c \\\n\ta.h \\\n\tb.h \\\n\tself.h\n"), std::string::npos) << mf;
     EXPECT_EQ(mf.find("zdir"), std::string::npos);
     EXPECT_EQ(mf.find("dangling"), std::string::npos);
+}
+
+// An input far larger than any real one is refused before it is read: the
+// configuration, a source of -m, the makefile template (sparse files, so the
+// test costs no disk).
+TEST_F(Hostile, InputsOverSixtyFourMebibytesAreRefused) {
+    const std::uintmax_t over = (std::uintmax_t{64} << 20) + 1;
+    {
+        write_file(dir / "big.cfg", good_task);
+        fs::resize_file(dir / "big.cfg", over);
+        auto r = run_ruz(dir.path, {"-s", "big"}, env);
+        EXPECT_EQ(r.output, "ruz950 Error : file too large <big.cfg>\n");
+        EXPECT_EQ(r.status, 202);
+        expect_no_output_files();
+        fs::remove(dir / "big.cfg");
+    }
+    struct Case {
+        const char* file;
+        std::string shown;
+    } cases[] = {{"main.c", "main.c"}, {"makefile", "makefile"}};
+    write_file(dir / "start.c", "");
+    for (const Case& c : cases) {
+        write_file(dir / c.file, "");
+        fs::resize_file(dir / c.file, over);
+        auto r = run(good_task, {"-s", "-m", "u"});
+        EXPECT_EQ(r.output, no_system + "ruz950 Error : file too large <" + c.shown + ">\n") << c.file;
+        EXPECT_EQ(r.status, 202) << c.file;
+        EXPECT_EQ(fs::file_size(dir / c.file), over) << c.file;  // the user's file is kept
+        fs::remove(dir / c.file);
+    }
+    // At the limit a file is read.
+    write_file(dir / "main.c", "");
+    fs::resize_file(dir / "main.c", std::uintmax_t{64} << 20);
+    auto r = run(good_task, {"-s", "-m", "u"});
+    EXPECT_EQ(r.status, 0) << r.output;
 }
 
 }  // namespace

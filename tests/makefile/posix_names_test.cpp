@@ -75,7 +75,7 @@ TEST_F(PosixNamesTest, QuotedIncludeBesideItsIncludingHeader) {
     file("inc/hal/Regs.h", "#include \"Bits.h\"\n#include \"Near.h\"\n");
     file("inc/hal/Bits.h");
     file("inc/hal/Near.h");
-    file("Near.h");  // found by the specified search, which stands first
+    file("Near.h");  // not this one: a compiler looks beside Regs.h first
     file("sub/X.h", "#include \"Y.h\"\n");
     file("sub/Y.h");
     file("Main.c", "#include <hal/Regs.h>\n#include \"sub/X.h\"\n");
@@ -83,10 +83,10 @@ TEST_F(PosixNamesTest, QuotedIncludeBesideItsIncludingHeader) {
     SourceSet set;
     ASSERT_EQ(-1, scan(set));
     ASSERT_EQ((Strings{"CRT0QX.A77", "Main.c"}), names(set));
-    EXPECT_EQ((Strings{"inc/hal/Regs.h", "inc/hal/Bits.h", "Near.h", "sub/X.h", "sub/Y.h"}),
+    EXPECT_EQ((Strings{"inc/hal/Regs.h", "inc/hal/Bits.h", "inc/hal/Near.h", "sub/X.h", "sub/Y.h"}),
               set.sources[1].dependencies);
-    EXPECT_EQ((Strings{"inc/hal/Regs.h", "inc/hal/Bits.h"}), set.external_headers);
-    EXPECT_EQ((Strings{"Near.h", "sub/X.h", "sub/Y.h", "c_sec.inc"}), set.local_headers);
+    EXPECT_EQ((Strings{"inc/hal/Regs.h", "inc/hal/Bits.h", "inc/hal/Near.h"}), set.external_headers);
+    EXPECT_EQ((Strings{"sub/X.h", "sub/Y.h", "c_sec.inc"}), set.local_headers);
     EXPECT_EQ("", messages());
 }
 

@@ -32,10 +32,10 @@ TEST_F(ScanOnceTest, IncludeLinesAreLookedUpAgainAfterTheScanAddsAFile) {
     EXPECT_EQ("ruz950 Warning : common.h : can't find \"c_sec.inc\"\n", messages());
 }
 
-// A header met again at the same depth repeats what it recorded before,
-// unless the scan has since added a file: common.h first finds c_sec.inc
-// through INC950; once the assembler source has had the library's copy made
-// here, common.h must find that copy instead.
+// A header is listed and read once for each source, however often it is
+// met; for a later source it is followed afresh: common.h first finds
+// c_sec.inc through INC950; once the assembler source has had the library's
+// copy made here, common.h must find that copy instead.
 TEST_F(ScanOnceTest, HeaderMetAgainFollowsItsLinesAgainAfterTheScanAddsAFile) {
     ScratchDir inc;
     write_file(inc / "c_sec.inc", "");
@@ -51,7 +51,7 @@ TEST_F(ScanOnceTest, HeaderMetAgainFollowsItsLinesAgainAfterTheScanAddsAFile) {
     add_source(set, "c.c");
     const std::string ext = (inc / "c_sec.inc").string();
     ASSERT_EQ(3u, set.sources.size());
-    EXPECT_EQ((Strings{"top.h", "common.h", ext, "top.h", "common.h", ext}), set.sources[0].dependencies);
+    EXPECT_EQ((Strings{"top.h", "common.h", ext}), set.sources[0].dependencies);
     EXPECT_EQ((Strings{"c_sec.inc"}), set.sources[1].dependencies);
     EXPECT_EQ((Strings{"top.h", "common.h", "c_sec.inc"}), set.sources[2].dependencies);
     EXPECT_EQ((Strings{ext}), set.external_headers);
@@ -77,7 +77,7 @@ TEST_F(ScanOnceTest, OneFileMetInBothLanguagesAndAsSourceAndHeader) {
     add_source(set, "app.a77");
     add_source(set, "util.c");
     const std::string ext = (inc / "x.h").string();
-    EXPECT_EQ((Strings{"both.h", "x.h", ext, "util.c", "x.h"}), set.sources[0].dependencies);
+    EXPECT_EQ((Strings{"both.h", "x.h", ext, "util.c"}), set.sources[0].dependencies);
     EXPECT_EQ((Strings{"both.h", "x.h"}), set.sources[1].dependencies);
     EXPECT_EQ((Strings{"x.h"}), set.sources[2].dependencies);
     EXPECT_EQ((Strings{"both.h", "x.h", "util.c"}), set.local_headers);

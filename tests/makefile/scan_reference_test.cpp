@@ -16,7 +16,8 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 // A random application tree: sources and headers in the current directory,
 // headers in inc1 and inc2 (some names in several places), include lines of
 // every form, found and missing, malformed, cyclic and deep, in C and
-// assembler, and lines longer than the line buffer.
+// assembler, long comment lines that hold an include's text, a byte-order
+// mark before the first line and lines ended by CR, LF or CR LF.
 // In a `quiet` tree every header exists and every include line is good, so
 // that most scans print nothing (and can be replayed).
 Files random_tree(std::mt19937& rng, bool quiet) {
@@ -45,7 +46,7 @@ Files random_tree(std::mt19937& rng, bool quiet) {
         case 1: return " # include <" + pick(c_names) + ">\n";
         case 2: return "#include \"" + pick(c_names) + "\" // note\r\n";
         case 3: return "int x;\n";
-        case 4: return "//" + std::string(250 + rng() % 10, '-') + "#include \"" + pick(c_names) + "\"\n";  // split by the buffer
+        case 4: return "//" + std::string(250 + rng() % 10, '-') + "#include \"" + pick(c_names) + "\"\n";  // a comment, read whole
         default: return "#include \"" + pick(c_names) + "\"\n";
         }
     };
@@ -69,6 +70,9 @@ Files random_tree(std::mt19937& rng, bool quiet) {
             text += c ? c_line() : asm_line();
             if (asm_too && chance(30)) text += asm_line();
         }
+        if (chance(10)) text = "\xEF\xBB\xBF" + text;  // saved with a byte-order mark
+        if (chance(10))                                 // saved with CR line ends
+            std::replace(text.begin(), text.end(), '\n', '\r');
         return text;
     };
     Files files;

@@ -160,7 +160,9 @@ TEST_F(ScanTest, QuotedHeaderPrefersTheCurrentDirectory) {
     EXPECT_EQ((Strings{a2, other1}), set.external_headers);
 }
 
-TEST_F(ScanTest, RepeatedHeadersStayInDependenciesButOnceInTheSets) {
+// Each header stands once in a source's dependencies, where it was first
+// met, as a compiler's dependency output lists it.
+TEST_F(ScanTest, RepeatedHeadersStandOnceInDependenciesAndInTheSets) {
     file("a.h");
     file("A.H");
     file("b.h", "#include \"a.h\"\n");
@@ -169,7 +171,7 @@ TEST_F(ScanTest, RepeatedHeadersStayInDependenciesButOnceInTheSets) {
     SourceSet set;
     ASSERT_EQ(-1, scan(set));
     ASSERT_EQ((Strings{"CRT0QX.A77", "main.c", "sub.c"}), names(set));
-    EXPECT_EQ((Strings{"a.h", "b.h", "a.h", "A.H"}), set.sources[1].dependencies);
+    EXPECT_EQ((Strings{"a.h", "b.h", "A.H"}), set.sources[1].dependencies);
     EXPECT_EQ((Strings{"a.h"}), set.sources[2].dependencies);
     std::vector<std::string> local = set.local_headers;
     ASSERT_EQ(3u, local.size());  // a.h (or A.H, whichever source came first), b.h, c_sec.inc
@@ -187,20 +189,45 @@ TEST_F(ScanTest, NestingStopsAtEightLevels) {
     EXPECT_EQ("ruz950 Warning : h7.h : include nest over\n", messages());
 }
 
-TEST_F(ScanTest, HeaderIncludingItselfStopsAtTheLimit) {
+// Headers that include themselves or each other are read once: no nesting
+// limit is reached, nothing is listed twice.
+TEST_F(ScanTest, HeadersIncludingThemselvesOrEachOtherAreReadOnce) {
     file("self.h", "#include \"self.h\"\n");
-    file("main.c", "#include \"self.h\"\n");
+    file("a.h", "#ifndef A\n#define A\n#include \"b.h\"\n#endif\n");
+    file("b.h", "#ifndef B\n#define B\n#include \"a.h\"\n#include \"main.c\"\n#endif\n");
+    file("main.c", "#include \"self.h\"\n#include \"a.h\"\n#include \"b.h\"\n");
     SourceSet set;
     ASSERT_EQ(-1, scan(set));
-    EXPECT_EQ(Strings(8, "self.h"), set.sources[1].dependencies);
-    EXPECT_EQ((Strings{"self.h", "c_sec.inc"}), set.local_headers);
-    EXPECT_EQ("ruz950 Warning : self.h : include nest over\n", messages());
+    EXPECT_EQ((Strings{"self.h", "a.h", "b.h"}), set.sources[1].dependencies);
+    EXPECT_EQ((Strings{"self.h", "a.h", "b.h", "c_sec.inc"}), set.local_headers);
+    EXPECT_EQ("", messages());
 }
 
-// Every reading of a header gives its own messages, and the nesting limit
-// counts from the source that is being scanned, however often the header
-// was read before.
-TEST_F(ScanTest, EveryReadingOfAHeaderRepeatsItsMessages) {
+// An umbrella header whose modules include it back: each rule lists the
+// umbrella and its modules once, whatever the number of paths through them.
+TEST_F(ScanTest, UmbrellaHeaderIncludedBackByItsModules) {
+    std::string umbrella = "#pragma once\n";
+    Strings expected = {"app.h"};
+    for (int k = 0; k < 40; ++k) {
+        const std::string mod = "mod" + std::to_string(k) + ".h";
+        file(mod, "#pragma once\n#include \"app.h\"\n");
+        umbrella += "#include \"" + mod + "\"\n";
+        expected.push_back(mod);
+    }
+    file("app.h", umbrella);
+    for (int k = 0; k < 20; ++k) file("src" + std::to_string(k) + ".c", "#include \"app.h\"\n");
+    SourceSet set;
+    ASSERT_EQ(-1, scan(set));
+    ASSERT_EQ(21u, set.sources.size());
+    for (std::size_t i = 1; i < set.sources.size(); ++i) EXPECT_EQ(expected, set.sources[i].dependencies);
+    EXPECT_EQ("", messages());
+}
+
+// A header read for several sources gives its messages once for each; read
+// once for a source, it gives them once. The nesting limit counts from the
+// source being scanned, however often the header was read before, and a
+// header left unread at the limit is read when met nearer the source.
+TEST_F(ScanTest, EachSourceReadsAHeaderOnceWithItsMessages) {
     for (int k = 1; k <= 9; ++k)
         file("h" + std::to_string(k) + ".h", "#include \"h" + std::to_string(k + 1) + ".h\"\n");
     file("bad.h", "#include a.h\n#include <nowhere.h>\n#include \"nothere.h\"\n");
@@ -210,47 +237,72 @@ TEST_F(ScanTest, EveryReadingOfAHeaderRepeatsItsMessages) {
     add_source(set, "x.c");
     add_source(set, "y.c");
     EXPECT_EQ((Strings{"h1.h", "h2.h", "h3.h", "h4.h", "h5.h", "h6.h", "h7.h", "h8.h"}), set.sources[0].dependencies);
-    EXPECT_EQ((Strings{"h4.h", "h5.h", "h6.h", "h7.h", "h8.h", "h9.h", "bad.h", "bad.h"}), set.sources[1].dependencies);
+    EXPECT_EQ((Strings{"h4.h", "h5.h", "h6.h", "h7.h", "h8.h", "h9.h", "bad.h"}), set.sources[1].dependencies);
     const std::string bad =
         "ruz950 Warning : bad.h : Illeagal include format\n"
         "ruz950 Warning : bad.h : can't find <nowhere.h>\n"
         "ruz950 Warning : bad.h : can't find \"nothere.h\"\n";
     EXPECT_EQ("ruz950 Warning : h7.h : include nest over\n"
               "ruz950 Warning : h9.h : can't find \"h10.h\"\n" +
-                  bad + bad,
+                  bad,
+              messages());
+
+    // deep.c reaches h8 first at the limit (through d1 ... d6, h7), then
+    // directly: h8 is listed once, where first met, and read the second time.
+    reset_run_state();
+    capture.clear();
+    for (int k = 1; k <= 6; ++k)
+        file("d" + std::to_string(k) + ".h", "#include \"" + (k < 6 ? "d" + std::to_string(k + 1) : std::string("h7")) + ".h\"\n");
+    file("deep.c", "#include \"d1.h\"\n#include \"h8.h\"\n");
+    SourceSet deep;
+    add_source(deep, "deep.c");
+    EXPECT_EQ((Strings{"d1.h", "d2.h", "d3.h", "d4.h", "d5.h", "d6.h", "h7.h", "h8.h", "h9.h"}),
+              deep.sources[0].dependencies);
+    EXPECT_EQ("ruz950 Warning : h7.h : include nest over\n"
+              "ruz950 Warning : h9.h : can't find \"h10.h\"\n",
               messages());
 }
 
-TEST_F(ScanTest, AssemblerHeadersAreReadAgainAndNestAtMostEightLevels) {
+TEST_F(ScanTest, AssemblerHeadersAreReadOnceForEachSource) {
     file("self.inc", "\t.include self.inc\n");
     file("m.inc", "; two\n\t.include missing.inc\n");
     file("app.a77", "\t.include self.inc\n\t.include m.inc\n\t.include m.inc\n");
     SourceSet set;
     add_source(set, "app.a77");
-    Strings deps(8, "self.inc");
-    deps.push_back("m.inc");
-    deps.push_back("m.inc");
-    EXPECT_EQ(deps, set.sources[0].dependencies);
+    EXPECT_EQ((Strings{"self.inc", "m.inc"}), set.sources[0].dependencies);
     EXPECT_EQ((Strings{"self.inc", "m.inc"}), set.local_headers);
-    EXPECT_EQ(
-        "ruz950 Warning : self.inc : include nest over\n"
-        "ruz950 Error : m.inc[line 2]: can't find missing.inc\n"
-        "ruz950 Error : m.inc[line 2]: can't find missing.inc\n",
-        messages());
-    EXPECT_EQ(2, error_count);
+    EXPECT_EQ("ruz950 Error : m.inc[line 2]: can't find missing.inc\n", messages());
+    EXPECT_EQ(1, error_count);
 }
 
-// A C line longer than 255 characters is read in pieces: an include that
-// starts a piece is followed, one split across pieces is not.
-TEST_F(ScanTest, LongCLinesAreReadInPieces) {
-    file("a.h");
-    file("b.h");
-    file("main.c", "//" + std::string(253, 'x') + "#include \"a.h\"\n" +
-                       "//" + std::string(252, 'x') + "#include \"b.h\"\n");
-    SourceSet set;
-    add_source(set, "main.c");
-    EXPECT_EQ((Strings{"a.h"}), set.sources[0].dependencies);
-    EXPECT_EQ("", messages());
+// Lines are read whole, whatever their length and line ends: a comment
+// line holding "#include" after its first 255 characters includes nothing;
+// a byte-order mark before the first line hides nothing; CR, LF and CR LF
+// each end a line.
+TEST_F(ScanTest, LinesAreReadWholeWithEveryLineEnd) {
+    for (const char* h : {"a.h", "b.h", "c.h", "d.h", "e.h"}) file(h);
+    struct Case {
+        const char* what;
+        std::string text;
+        Strings deps;
+    } cases[] = {
+        {"long comment lines", "//" + std::string(253, 'x') + "#include \"a.h\"\n//" + std::string(4000, 'x') +
+                                   "#include \"b.h\"\n#include \"c.h\"\n",
+         {"c.h"}},
+        {"byte-order mark", "\xEF\xBB\xBF#include \"a.h\"\r\n#include \"b.h\"\r\n", {"a.h", "b.h"}},
+        {"CR line ends", "#include \"a.h\"\r#include \"b.h\"\r\r#include \"c.h\"", {"a.h", "b.h", "c.h"}},
+        {"mixed line ends", "#include \"a.h\"\r\n#include \"b.h\"\n#include \"c.h\"\r#include \"d.h\"\n\r#include \"e.h\"\n",
+         {"a.h", "b.h", "c.h", "d.h", "e.h"}},
+        {"a NUL ends a line's text", std::string("#include \"a.h\0\"\n#include \"b.h\"\n", 30), {"b.h"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        capture.clear();
+        file("main.c", c.text);
+        SourceSet set;
+        add_source(set, "main.c");
+        EXPECT_EQ(c.deps, set.sources[0].dependencies);
+    }
 }
 
 TEST_F(ScanTest, AssemblerIncludeLines) {
@@ -298,17 +350,21 @@ TEST_F(ScanTest, LibraryIncludesAreCopiedOnlyWhenFoundNowhereElse) {
 }
 
 TEST_F(ScanTest, AssemblerIncludeFoundNowhereCountsError180WithItsLine) {
-    // A line longer than 255 characters is read, and counted, in pieces.
+    // A line is one line however long; CR, LF and CR LF end lines; a
+    // byte-order mark starts no line.
     struct Case {
-        std::size_t comment_length;
+        std::string before;
         int line;
-    } cases[] = {{254, 3}, {255, 4}, {300, 4}, {600, 5}};
+    } cases[] = {{"; head\n;" + std::string(253, 'x') + "\n", 3},
+                 {"; head\n;" + std::string(599, 'x') + "\n", 3},
+                 {"\xEF\xBB\xBF; head\r\n", 2},
+                 {"; a\r; b\r\n; c\n\r", 5}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.comment_length);
+        SCOPED_TRACE(c.line);
         reset_run_state();
         clear_work();
         file("start.a77");
-        file("app.a77", "; head\n;" + std::string(c.comment_length - 1, 'x') + "\n\t.include missing.inc\n");
+        file("app.a77", c.before + "\t.include missing.inc\n");
         capture.clear();
         SourceSet set;
         ASSERT_EQ(-1, scan(set));

@@ -153,11 +153,18 @@ TEST_F(ScannerTest, ContextAndEqualsCarryOverToTheNextFile) {
     EXPECT_FALSE(after_equals());
 }
 
-TEST_F(ScannerTest, CarriageReturnBeforeLineFeedIsDropped) {
+// LF, CR LF and a lone CR each end one line; a byte-order mark at the start
+// of the file is skipped, one elsewhere is an illegal character.
+TEST_F(ScannerTest, LineEndsAndByteOrderMark) {
     EXPECT_EQ(scan("= a\r\nb\r\n"), "C= S:a S:b $");
     EXPECT_EQ(current_line, 3u);
-    EXPECT_EQ(scan("= a\rb"), "C= S:a C#13 S:b $");
-    EXPECT_EQ(scan("// comment\r\n= x"), "C= S:x $");
+    // The count goes on from one scan to the next.
+    EXPECT_EQ(scan("= a\rb\r\r"), "C= S:a S:b $");
+    EXPECT_EQ(current_line, 6u);
+    EXPECT_EQ(scan("// comment\r= x"), "C= S:x $");
+    EXPECT_EQ(current_line, 7u);
+    EXPECT_EQ(scan("\xEF\xBB\xBF= x"), "C= S:x $");
+    EXPECT_EQ(messages(), "");
 }
 
 // A NUL or 0xFF byte is error 139 at its line, wherever it stands (between

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <map>
 #include <string_view>
 
 #include "driver/diag.h"
@@ -81,17 +82,21 @@ void copy(const std::string& from, const std::string& to) {
     disk().remove(temporary);
 }
 
-// The lines of a file as fgets with a 256-byte buffer gives them: up to and
-// with a line feed, at most 255 characters; each cut at its first NUL.
-// False when the file cannot be opened.
+// The lines of a file: a leading byte-order mark passed over, lines ended
+// by LF, CR LF or CR, read whole; each cut at its first NUL. False when the
+// file cannot be opened.
 bool read_lines(const std::string& path, std::string& text, std::vector<std::string_view>& lines) {
     if (!regular_file(scan_disk(), path) || scan_disk().read_file(path, text) != 0) return false;
-    std::size_t at = 0;
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (at < text.size()) {
         std::size_t length = 0;
-        while (at + length < text.size() && length < 255) {
-            ++length;
-            if (text[at + length - 1] == '\n') break;
+        while (at + length < text.size()) {
+            const char c = text[at + length++];
+            if (c == '\n') break;
+            if (c == '\r') {
+                if (at + length < text.size() && text[at + length] == '\n') ++length;
+                break;
+            }
         }
         const std::string_view piece = std::string_view(text).substr(at, length);
         lines.push_back(piece.substr(0, piece.find('\0')));
@@ -103,6 +108,9 @@ bool read_lines(const std::string& path, std::string& text, std::vector<std::str
 struct Scanner {
     ReferenceScan& out;
     int depth = 1;
+    // The headers met for the source being scanned: whether each was read.
+    std::map<std::string, bool> met;
+    bool nest_reported = false;  // warning 12 given for the file being read
 
     void record(ReferenceSource& source, const std::string& path, bool external) {
         source.dependencies.push_back(path);
@@ -112,12 +120,24 @@ struct Scanner {
         set.push_back(path);
     }
 
+    // Each header is listed once for a source, the first time it is met, and
+    // read once: at that time, or later from nearer the source when it was
+    // first met below the nesting limit.
     void follow(ReferenceSource& source, const std::string& from, const std::string& path, bool assembler,
                 bool external) {
-        if (depth == 8) {
-            emit_warning(12, 0, from);
+        auto it = met.find(path);
+        if (it == met.end()) {
+            record(source, path, external);
+            it = met.emplace(path, false).first;
+        } else if (it->second) {
             return;
         }
+        if (depth == 8) {
+            if (!nest_reported) emit_warning(12, 0, from);
+            nest_reported = true;
+            return;
+        }
+        it->second = true;
         ++depth;
         scan(source, path, assembler, external);
         --depth;
@@ -132,11 +152,14 @@ struct Scanner {
             return;
         }
         long number = 0;
+        const bool outer_reported = nest_reported;
+        nest_reported = false;
         for (const std::string_view line : lines) {
             ++number;
             if (assembler) asm_line(source, path, line, number);
             else c_line(source, path, line, external);
         }
+        nest_reported = outer_reported;
     }
 
     void c_line(ReferenceSource& source, const std::string& path, std::string_view line, bool including_external) {
@@ -159,20 +182,19 @@ struct Scanner {
         const std::string name(line.substr(start, i - start));
         std::optional<std::string> found;
         bool external = false;
-        if (open == '"') found = find_file(name, nullptr);
+        // A quoted name: beside the including file first, then in the
+        // current directory, then through INC950.
+        const std::size_t slash = path.find_last_of(path_separators);
+        if (open == '"' && slash != std::string::npos && regular_file(scan_disk(), path.substr(0, slash + 1) + name)) {
+            found = path.substr(0, slash + 1) + name;
+            external = including_external;
+        }
+        if (!found && open == '"') found = find_file(name, nullptr);
         if (!found) {
             found = find_file(name, "INC950");
             external = true;
         }
-        // On POSIX a quoted name is looked for beside the including file too.
-        const std::size_t slash = path.rfind('/');
-        if (!found && open == '"' && posix_names && slash != std::string::npos &&
-            regular_file(scan_disk(), path.substr(0, slash + 1) + name)) {
-            found = path.substr(0, slash + 1) + name;
-            external = including_external;
-        }
         if (!found) return (void)emit_warning(open == '<' ? 9 : 10, 0, path, name);
-        record(source, *found, external);
         follow(source, path, *found, false, external);
     }
 
@@ -201,7 +223,6 @@ struct Scanner {
             }
         }
         if (!found) return (void)emit_error(180, 0, 0, path, number, name);
-        record(source, *found, external);
         follow(source, path, *found, true, external);
     }
 
@@ -213,6 +234,8 @@ struct Scanner {
         ReferenceSource source;
         source.name = name;
         source.kind = ext == ".c" ? SourceKind::c_source : SourceKind::asm_source;
+        met.clear();
+        met.emplace(name, true);
         scan(source, name, ext == ".a77");
         auto less = [](const std::string& a, const std::string& b) { return lower(a) < lower(b); };
         if (list.empty() || less(name, list.front().name)) {
@@ -228,7 +251,7 @@ struct Scanner {
 }  // namespace
 
 void reference_scan(ReferenceScan& out) {
-    Scanner scanner{out};
+    Scanner scanner{out, 1, {}, false};
     std::list<ReferenceSource> list;
     std::vector<std::string> names;
     std::vector<DirEntry> entries;

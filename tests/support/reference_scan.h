@@ -1,6 +1,6 @@
 // A plain source scan for comparison with the program's: the scanning rules
-// written out directly, with no index, cache or replay. Every header is
-// opened and read again each time an include line leads to it.
+// written out directly, with no index or cache. A header is opened and read
+// again for every source that reaches it.
 #pragma once
 #include <string>
 #include <vector>

@@ -27,7 +27,18 @@ configure() { # program: the example in a fresh copy, every file written
     done
 }
 
+# The Debian package's own files stay out of a plain install.
+test ! -e "$prefix/share/lintian" || { echo "lintian overrides installed under the prefix"; exit 1; }
+test ! -e "$prefix/etc/profile.d" || { echo "profile.d script installed under the prefix"; exit 1; }
+
 configure "$prefix/bin/ruz950"
+# With no LIB950 in the environment the makefile names the library the run
+# used, and make links against it.
+grep -qxF "LIB950 ?= $prefix/share/ruz950/lib950" "$work/app/makefile" || fail "the makefile does not name the library"
+run "$work/app" PATH=/usr/bin:/bin make -n
+test $status -eq 0 && grep -qF -- "-LD $prefix/share/ruz950/lib950" "$work/out" || fail "make -n: no library on the link line"
+run "$work/app" PATH=/usr/bin:/bin LIB950=/elsewhere make -n
+grep -qF -- "-LD /elsewhere " "$work/out" || fail "make -n: LIB950 of the environment not used"
 run "$work" "$prefix/bin/ruz950" --version
 test $status -eq 0 && grep -qx "kernel library ($prefix/share/ruz950/lib950/version):" "$work/out" ||
     fail "--version does not name the installed library"
@@ -39,6 +50,16 @@ configure "$work/elsewhere/ruz950"
 mkdir "$work/zip"
 cp "$prefix/bin/ruz950" "$work/zip/" && cp -r "$prefix/share/ruz950/lib950" "$work/zip/"
 configure "$work/zip/ruz950"
+
+# A library directory whose name holds make's own characters: "$" doubled,
+# "#" escaped, a blank kept; make reads the name back as it is.
+odd="$work/odd \$x#1"
+mkdir "$odd"
+cp "$prefix/bin/ruz950" "$odd/" && cp -r "$prefix/share/ruz950/lib950" "$odd/"
+configure "$odd/ruz950"
+grep -qxF 'LIB950 ?= '"$work"'/odd $$x\#1/lib950' "$work/app/makefile" || fail "odd library directory not escaped"
+run "$work/app" PATH=/usr/bin:/bin make -n
+test $status -eq 0 && grep -qF -- "-LD $odd/lib950 " "$work/out" || fail "make -n: odd library directory not read back"
 
 mkdir "$work/empty"
 run "$work" env LIB950="$work/empty" "$prefix/bin/ruz950" sample
