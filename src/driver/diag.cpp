@@ -8,6 +8,7 @@
 namespace ruz {
 
 std::string current_file_name;
+std::string default_file_name = "default.cfg";
 uint32_t current_line = 0;
 int error_count = 0;
 int last_error_number = 0;
@@ -99,12 +100,22 @@ constexpr Entry added_errors[] = {
     {"name unsafe in makefile <%s>", false},                              // 200
     {"same object for <%s> and <%s>", false},                             // 201
 };
+// Added errors numbered apart from the run above.
+struct NumberedEntry {
+    int number;
+    Entry entry;
+};
+constexpr NumberedEntry numbered_errors[] = {
+    {203, {"function <%s> in two roles: %s and %s", true}},
+};
 constexpr int added_error_entries = sizeof added_errors / sizeof added_errors[0];
 
 const Entry* error_entry(int number) {
     if (number >= first_error && number < first_error + error_entries) return &errors[number - first_error];
     if (number >= first_added_error && number < first_added_error + added_error_entries)
         return &added_errors[number - first_added_error];
+    for (const NumberedEntry& e : numbered_errors)
+        if (e.number == number) return &e.entry;
     return nullptr;
 }
 
@@ -328,6 +339,7 @@ MessageListener set_message_listener(MessageListener l, void* context) {
 
 void reset_diagnostics() {
     current_file_name.clear();
+    default_file_name = "default.cfg";
     current_line = 0;
     error_count = 0;
     last_error_number = 0;
