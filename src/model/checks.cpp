@@ -603,7 +603,6 @@ void check_names() {
                 sections.emplace(name, target::area_section_attribute);
 
     SymbolSet taken = lib.template_symbols;
-    SymbolSet entry_symbols;
     std::map<std::string, Entry, std::less<>> roles;
     for (const Entry& e : configured_entries()) {
         const EntryNames names = entry_names(e.text);
@@ -615,8 +614,6 @@ void check_names() {
         if (!first && known->second.role != e.role) emit_error(203, 0, e.line, e.text, known->second.role, e.role);
         taken.insert(names.symbol);
         taken.insert(names.c_name);
-        entry_symbols.insert(names.symbol);
-        entry_symbols.insert(names.c_name);
     }
 
     SymbolSet given;
@@ -640,9 +637,9 @@ void check_names() {
             if (name == nullptr) continue;
             const auto known = lib.sections.find(name);
             const bool library_section = known != lib.sections.end();
-            const bool other_symbol = (!library_section && (lib.template_symbols.count(name) != 0 ||
-                                                            lib.startup_symbols.count(name) != 0)) ||
-                                      entry_symbols.count(name) != 0 || given.count(name) != 0;
+            // A name or an entry that spells a section is reported there.
+            const bool other_symbol = !library_section && (lib.template_symbols.count(name) != 0 ||
+                                                           lib.startup_symbols.count(name) != 0);
             if (!is_symbol(name) || other_symbol || target::has_reserved_form(name) || assembler_reserved(name) ||
                 (library_section && known->second != target::area_section_attribute))
                 emit_error_at(140, o->lines[f], field_name, name);

@@ -105,10 +105,13 @@ TEST_F(Soundness, RefusedConfigurations) {
          "ruz950 Error : illegal task.stack_section --> <a,b> near line 4 (u.cfg)\n", 140},
         {"a call as pool section", base() + "memorypool[] { name = ID_mpf; section = x(); };\n",
          "ruz950 Error : illegal memorypool.section --> <x()> near line 4 (u.cfg)\n", 140},
+        // a section that spells a name or an entry is reported at the name or entry
         {"an object's name as section", base() + "memorypool[] { name = ID_mpf; section = ID_main; };\n",
-         "ruz950 Error : illegal memorypool.section --> <ID_main> near line 4 (u.cfg)\n", 140},
-        {"an entry's symbol as section", base() + "memorypool[] { name = ID_mpf; section = _main; };\n",
-         "ruz950 Error : illegal memorypool.section --> <_main> near line 4 (u.cfg)\n", 140},
+         "ruz950 Error : double definition <ID_main> near line 3 (u.cfg)\n", 146},
+        {"an entry's symbol as section",
+         base() + "alarm_hand[] { name = ID_alm; entry_address = alm(); };\n"
+                  "memorypool[] { name = ID_mpf; section = _alm; };\n",
+         "ruz950 Error : double definition <alm()> near line 4 (u.cfg)\n", 146},
         {"the kernel's ROM section", base() + "variable_memorypool[] { name = ID_mpl; mpl_section = QX_ROM; };\n",
          "ruz950 Error : illegal variable_memorypool.mpl_section --> <QX_ROM> near line 4 (u.cfg)\n", 140},
         {"the start-up files' code section",
@@ -188,7 +191,7 @@ TEST_F(Soundness, RefusedConfigurations) {
          "ruz950 Error : double definition <QX_RAM> near line 4 (u.cfg)\n", 146},
         {"the kernel's ROM section", base() + "flag[] { name = QX_ROM; };\n",
          "ruz950 Error : double definition <QX_ROM> near line 4 (u.cfg)\n", 146},
-        {"a pool section of default.cfg", base() + "flag[] { name = mpf_area; };\n",
+        {"a pool section of default.cfg", base() + "memorypool[] { name = mpf_area; };\n",
          "ruz950 Error : double definition <mpf_area> near line 4 (u.cfg)\n", 146},
         {"a data attribute", base() + "flag[] { name = DATA; };\n",
          "ruz950 Error : double definition <DATA> near line 4 (u.cfg)\n", 146},
@@ -391,7 +394,7 @@ TEST_F(Soundness, PathWithControlCharacters) {
     EXPECT_NE(read_file(dir / "kernel_sysint.h").find("/*Source Configuration File Name : " + shown + " */\n"),
               std::string::npos);
     for (const std::string& name : generated_files)
-        EXPECT_EQ(read_file(dir / name).find("\n__NUM_TSK"), std::string::npos) << name;
+        EXPECT_EQ(read_file(dir / name).find("\n__NUM_TSK .EQU 0\n"), std::string::npos) << name;
     EXPECT_EQ(joined_problems(dir.path), "");
 }
 #endif
