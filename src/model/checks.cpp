@@ -640,8 +640,12 @@ void check_names() {
             // A name or an entry that spells a section is reported there.
             const bool other_symbol = !library_section && (lib.template_symbols.count(name) != 0 ||
                                                            lib.startup_symbols.count(name) != 0);
-            if (!is_symbol(name) || other_symbol || target::has_reserved_form(name) || assembler_reserved(name) ||
-                (library_section && known->second != target::area_section_attribute))
+            // A section the library opens as DATA is one the assembler takes
+            // ("data" among them), whatever its spelling.
+            const bool refused = library_section ? known->second != target::area_section_attribute
+                                                 : !is_symbol(name) || other_symbol || target::has_reserved_form(name) ||
+                                                       assembler_reserved(name);
+            if (refused)
                 emit_error_at(140, o->lines[f], field_name, name);
         }
     }
