@@ -344,7 +344,7 @@ void collect_labels(const std::string& text, SymbolSet& into) {
 }
 
 // The sections an assembler text opens, each with the attribute it gives
-// (upper case, "" when none).
+// (upper case, "" when none; never DATA for one opened with two).
 void collect_sections(const std::string& text, SectionMap& into) {
     for (const std::string& line : assembler_lines(text)) {
         std::size_t at = 0;
@@ -361,7 +361,10 @@ void collect_sections(const std::string& text, SectionMap& into) {
             const std::string rest = operands.substr(comma + 1);
             attribute = upper_case(trimmed(std::string_view(rest).substr(0, rest.find(','))));
         }
-        if (!name.empty()) into.emplace(name, attribute);
+        if (name.empty()) continue;
+        // A section opened with two kinds has neither.
+        const auto [known, first] = into.emplace(name, attribute);
+        if (!first && known->second != attribute) known->second = "mixed";
     }
 }
 

@@ -292,6 +292,23 @@ TEST_F(Soundness, TemplateSymbolsAreReadFromTheLibrary) {
     EXPECT_EQ(r.status, 146);
 }
 
+// The labels of the start-up files are read from the files found through
+// LIB950, as the templates' symbols are.
+TEST_F(Soundness, StartupLabelsAreReadFromTheLibrary) {
+    const std::string config = base() + "flag[] { name = board_top; };\n";
+    RunResult r = run(config);
+    ASSERT_EQ(r.status, 0) << r.output;
+    write_file(lib / "c_sec.inc", read_file(lib / "c_sec.inc") + "\t.SECTION\tboard, DATA\nboard_top:\n");
+    r = run(config);
+    EXPECT_EQ(errors_of(r.output), "ruz950 Error : double definition <board_top> near line 4 (u.cfg)\n");
+    EXPECT_EQ(r.status, 146);
+    const std::string section = base() + "memorypool[] { name = ID_mpf; section = board; };\n";
+    EXPECT_EQ(run(section).status, 0);
+    write_file(lib / "c_sec.inc", read_file(lib / "c_sec.inc") + "\t.SECTION\tboard, CODE\n");
+    r = run(section);
+    EXPECT_EQ(errors_of(r.output), "ruz950 Error : illegal memorypool.section --> <board> near line 4 (u.cfg)\n");
+}
+
 // Every symbol that the generated files of the small case define, declare
 // or #define is refused as an object's name, apart from the case's own
 // names and entries: the list of the generated files' symbols is complete.

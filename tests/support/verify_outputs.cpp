@@ -188,6 +188,11 @@ public:
             if (data && (attribute == "DATA" || attribute == "CODE"))
                 problem(s, s.op + " in a " + attribute + " section");
             if (s.op == ".BLKB" && attribute != "DATA") problem(s, ".BLKB outside a DATA section");
+            if (s.op == ".BLKB") {
+                const long long bytes = value(s.operands).value_or(0);
+                ram_bytes += bytes;
+                if (bytes > address_space) problem(s, "an area of " + std::to_string(bytes) + " bytes beyond the 16 MB address space");
+            }
             if (data && !table.empty()) {
                 Table& t = tables[table];
                 if (!t.directive.empty() && t.directive != s.op) problem(s, table + " mixes " + t.directive + " and " + s.op);
@@ -197,6 +202,8 @@ public:
             if (s.op == ".BLKB" && !table.empty() && areas.count(table) == 0) areas[table] = s.operands;
         }
         if (!conditions.empty()) problems.push_back(statements.back().file + ": .IF without .ENDIF");
+        for (const auto& [name, kind] : sections)
+            if (defined.count(name) != 0) problem(defined.at(name), "section " + name + " is also a symbol");
         for (const auto& [name, s] : used)
             if (defined.count(name) == 0 && globals.count(name) == 0) problem(s, "symbol " + name + " undefined");
     }
@@ -233,6 +240,9 @@ public:
         return true;
     }
 
+    // The last byte that the chip's 24-bit addresses reach.
+    static constexpr long long address_space = 0xFFFFFF;
+    long long ram_bytes = 0;  // every .BLKB of the module
     std::map<std::string, Statement> defined;
     std::map<std::string, std::string> sections;  // name -> CODE, DATA, ROMDATA or ""
     std::set<std::string> globals;
@@ -382,6 +392,8 @@ public:
         vectors.add("vector.tpl", text("vector.tpl"));
         vectors.check();
         for (Module* m : {&kernel, &vectors}) problems_.insert(problems_.end(), m->problems.begin(), m->problems.end());
+        if (kernel.ram_bytes > Module::address_space)
+            problem("sys_ram.inc: " + std::to_string(kernel.ram_bytes) + " bytes of RAM, beyond the 16 MB address space");
         check_tables(kernel);
         check_areas(kernel);
         check_ram_sizes(kernel);
@@ -691,6 +703,7 @@ private:
         std::vector<std::string> lines;
         while (std::getline(in, line)) lines.push_back(line);
         std::map<std::string, std::multiset<std::string>> marked;  // pragma -> functions
+        std::map<std::string, std::string> roles;                  // function -> its pragma
         const std::pair<const char*, const char*> counts[] = {
             {"_NUM_TSK", "__NUM_TSK"}, {"_NUM_FLG", "__NUM_FLG"}, {"_NUM_SEM", "__NUM_SEM"}, {"_NUM_MBX", "__NUM_MBX"},
             {"_NUM_MPF", "__NUM_MPF"}, {"_NUM_MPL", "__NUM_MPL"}, {"_NUM_CYH", "__NUM_CYH"}, {"_NUM_ALH", "__NUM_ALH"},
@@ -722,6 +735,11 @@ private:
             const std::string function = trim(l.substr(l.rfind('\t') + 1));
             const std::string kind = l.substr(8, l.find_first_of(" \t", 8) - 8);
             marked[kind].insert(function);
+            // One function, one role: the same pragma wherever it is marked.
+            const std::string role = l.substr(0, l.rfind('\t'));
+            const auto [known, first] = roles.emplace(function, role);
+            if (!first && known->second != role)
+                problem("kernel_id.h: " + function + " is marked \"" + known->second + "\" and \"" + role + "\"");
             const std::string next = i + 1 < lines.size() ? lines[i + 1] : "";
             const std::string handler_proto = "void " + function + "( VP_INT );";
             if ((kind == "TASK" || kind == "CYCHANDLER" || kind == "ALMHANDLER") && next != handler_proto)
