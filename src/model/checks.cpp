@@ -632,6 +632,7 @@ void check_names() {
         }
     }
 
+    SymbolSet defaults_reported;
     for (const SectionUse& use : section_fields) {
         const auto f = static_cast<std::size_t>(use.field);
         const std::string field_name = std::string(kind_info(use.kind).fields[f].name);
@@ -648,7 +649,8 @@ void check_names() {
             const bool refused = library_section ? known->second != target::area_section_attribute
                                                  : !is_symbol(name) || other_symbol || target::has_reserved_form(name) ||
                                                        assembler_reserved(name);
-            if (refused)
+            // A section from default.cfg is reported once, not for every object.
+            if (refused && (o->lines[f] != 0 || defaults_reported.insert(field_name + name).second))
                 emit_error_at(140, o->lines[f], field_name, name);
         }
     }

@@ -380,7 +380,8 @@ TEST_F(Soundness, ValuesFromTheDefaultFile) {
         {"two calls on one vector by default", "clock {",
          "chg_service_call_vector { call_vector_55 = 40; call_vector_58 = 40; };\nclock {", base(),
          "ruz950 Error : double definition chg_service_call_vector[40]  (" + defaults.string() + ")\n", 147},
-        {"a default stack section of the code", "stack_section = stack;", "stack_section = program;", base(),
+        {"a default stack section of the code", "stack_section = stack;", "stack_section = program;",
+         base() + "task[] { entry_address = t2(); name = ID_t2; stack_size = 100H; };\n",
          "ruz950 Error : illegal task.stack_section --> <program>  (" + defaults.string() + ")\n", 140},
     };
     for (const Row& row : rows) {
