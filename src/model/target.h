@@ -170,9 +170,10 @@ struct Section {
     const char* name;
     const char* attribute;
 };
-inline constexpr Section generated_sections[] = {
-    {"QX_ROM", "ROMDATA"}, {"INTERRUPT_VECTOR", ""}, {"FIX_INTERRUPT_VECTOR", ""},
-};
+inline constexpr Section rom_section{"QX_ROM", "ROMDATA"};                // sys_rom.inc's tables
+inline constexpr Section vector_section{"INTERRUPT_VECTOR", ""};          // the variable vector table
+inline constexpr Section fixed_vector_section{"FIX_INTERRUPT_VECTOR", ""};  // the fixed vector table
+inline constexpr Section generated_sections[] = {rom_section, vector_section, fixed_vector_section};
 // The attribute of the sections that hold task stacks and memory pools.
 inline constexpr const char* area_section_attribute = "DATA";
 
