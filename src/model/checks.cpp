@@ -1,6 +1,8 @@
 #include "model/checks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -223,6 +225,12 @@ void check_service_call_vectors() {
 // no area and not all of them together beyond its last byte.
 constexpr std::uint64_t address_space_bytes = 0xFFFFFF;
 
+// A byte count as a message prints it; where long has 32 bits, a count
+// beyond it shows as the largest long.
+long message_number(std::uint64_t bytes) {
+    return static_cast<long>(std::min<std::uint64_t>(bytes, static_cast<std::uint64_t>(std::numeric_limits<long>::max())));
+}
+
 void check_ram_size() {
     std::uint64_t total = model.system.values[sysf::stack_size];
     total += management_areas().total;
@@ -239,7 +247,7 @@ void check_ram_size() {
             std::uint64_t{p->fields[mpff::num_block]} * std::uint64_t{p->fields[mpff::siz_block]};
         if (bytes > address_space_bytes) {
             const Word line = std::max(p->lines[mpff::num_block], p->lines[mpff::siz_block]);
-            emit_error_at(175, line, "memorypool[" + std::to_string(p->id) + "] area", static_cast<long>(bytes));
+            emit_error_at(175, line, "memorypool[" + std::to_string(p->id) + "] area", message_number(bytes));
         }
         total += bytes;
     }
@@ -247,7 +255,7 @@ void check_ram_size() {
     for (Kind k : {Kind::dataqueue, Kind::vdataqueue})
         for (const ObjectDef* q : model.kind(k).list)
             total += std::uint64_t{q->fields[dtqf::buffer_size]} * (k == Kind::dataqueue ? 4 : 2);
-    if (total > address_space_bytes) emit_error(175, 0, 0, "RAM total", static_cast<long>(total));
+    if (total > address_space_bytes) emit_error(175, 0, 0, "RAM total", message_number(total));
 }
 
 // The reload count written for the system timer (stmr_cnt, the count minus

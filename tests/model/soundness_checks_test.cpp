@@ -206,12 +206,12 @@ TEST_F(Soundness, RefusedConfigurations) {
          base() + "task[] { entry_address = t2(); name = ID_t2; stack_size = 12; context = R0,R1,R2; };\n"
                   "task[] { entry_address = t3(); name = ID_t3; stack_size = t2(); context = FB,SB,A1,A0,R3,R2,R1,R0; };\n",
          "ruz950 Error : task[3].stack_size must set 30 or more near line 5 (u.cfg)\n", 182},
-        // 65535 * 65535 bytes; the total adds the system stack 768, the
+        // 65535 * 300 bytes; the total adds the system stack 768, the
         // management areas 63 (4 + 6 + 5 + 10 + 18 + 7 + 13) and task 1's 256.
         {"a pool beyond the address space",
-         base() + "memorypool[] { name = ID_mpf; num_block = 65535; siz_block = 65535; };\n",
-         "ruz950 Error : memorypool[1] area range error --> <4294836225> near line 4 (u.cfg)\n"
-         "ruz950 Error : RAM total range error --> <4294837312>  (u.cfg)\n",
+         base() + "memorypool[] { name = ID_mpf; num_block = 65535; siz_block = 300; };\n",
+         "ruz950 Error : memorypool[1] area range error --> <19660500> near line 4 (u.cfg)\n"
+         "ruz950 Error : RAM total range error --> <19661587>  (u.cfg)\n",
          175},
         // 768 + 256 + 2 * 16777214, and management areas of 91 for three tasks.
         {"two stacks beyond the address space",
