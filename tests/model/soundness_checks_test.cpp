@@ -267,6 +267,11 @@ TEST_F(Soundness, AcceptedNeighbours) {
         {"two tasks with one entry", base() + "task[] { entry_address = main(); name = ID_main2; };\n"},
         {"a shared stack large enough",
          base() + "task[] { entry_address = t2(); name = ID_t2; stack_size = main(); context = R0; };\n"},
+        {"the system timer's handler on the vector of a timer of the application's own",
+         "system { stack_size = 300H; priority = 4; system_IPL = 4; message_pri = 1; timeout = NO; tic_nume = 1; "
+         "tic_deno = 1; task_pause = NO; };\nclock { mpu_clock = 16MHz; timer = OTHER; IPL = 3; };\n"
+         "task[] { entry_address = main(); name = ID_main; stack_size = 100H; priority = 1; exinf = 0; "
+         "initial_start = ON; context = R0; };\ninterrupt_vector[20] { entry_address = __SYS_STMR_INH; os_int = YES; };\n"},
         {"the largest pool within the address space",
          base() + "memorypool[] { name = ID_mpf; num_block = 255; siz_block = 65535; };\n"},
         {"a reload count within 16 bits", base("2", "32MHz")},
