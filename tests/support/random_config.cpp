@@ -183,6 +183,13 @@ std::string random_configuration(std::uint32_t seed) {
         }
     }
 
+    // A timer of the application's own may take the system timer's handler.
+    if (timer.name == std::string("OTHER") && d.chance(50)) {
+        const int v = d.in(0, 63);
+        if (taken.insert(v).second)
+            c += "interrupt_vector[" + std::to_string(v) + "] { entry_address = __SYS_STMR_INH; os_int = YES; };\n";
+    }
+
     // Handlers; now and then one function on a second vector in the same
     // role (os_int and switches alike).
     const int handlers = d.in(0, 6);
