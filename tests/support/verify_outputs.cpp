@@ -711,6 +711,7 @@ private:
             {"TIC_NUME", "__TIC_NUME"}, {"TIC_DENO", "__TIC_DENO"},
         };
         std::set<std::string> c_ids;
+        std::vector<std::string> without_equate;  // IDs of the kind being read
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& l = lines[i];
             if (l.rfind("#define ", 0) == 0) {
@@ -724,11 +725,18 @@ private:
                         count = true;
                         if (need(m, a) != value) problem("kernel_id.h: " + name + " is " + std::to_string(value) + ", " + a + " " + std::to_string(need(m, a)));
                     }
-                if (count) continue;
+                if (count) {
+                    // The IDs of a kind stand before its count; only short
+                    // data queues have no equate in qx950.inc.
+                    if (name != "_NUM_VDTQ")
+                        for (const std::string& id : without_equate) problem("kernel_id.h: " + id + " has no equate in qx950.inc");
+                    without_equate.clear();
+                    continue;
+                }
                 c_ids.insert(name);
-                // Short data queues have no equate in qx950.inc.
                 const auto v = m.symbol_value(name, 0);
-                if (v && *v != value) problem("kernel_id.h: " + name + " is " + std::to_string(value) + ", qx950.inc gives it " + (v ? std::to_string(*v) : "no value"));
+                if (!v) without_equate.push_back(name);
+                else if (*v != value) problem("kernel_id.h: " + name + " is " + std::to_string(value) + ", qx950.inc gives it " + std::to_string(*v));
                 continue;
             }
             if (l.rfind("#pragma ", 0) != 0) continue;
