@@ -8,6 +8,7 @@
 namespace ruz {
 
 std::string current_file_name;
+std::string default_file_name = "default.cfg";
 uint32_t current_line = 0;
 int error_count = 0;
 int last_error_number = 0;
@@ -99,6 +100,7 @@ constexpr Entry added_errors[] = {
     {"name unsafe in makefile <%s>", false},                              // 200
     {"same object for <%s> and <%s>", false},                             // 201
     {"file too large <%s>", false},                                       // 202
+    {"function <%s> in two roles: %s and %s", true},                     // 203
 };
 constexpr int added_error_entries = sizeof added_errors / sizeof added_errors[0];
 
@@ -342,6 +344,7 @@ MessageListener set_message_listener(MessageListener l, void* context) {
 
 void reset_diagnostics() {
     current_file_name.clear();
+    default_file_name = "default.cfg";
     current_line = 0;
     error_count = 0;
     last_error_number = 0;

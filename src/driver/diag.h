@@ -30,6 +30,9 @@ struct MsgArg {
 inline constexpr const char* program_name = "ruz950";
 
 extern std::string current_file_name;
+// The name under which default.cfg was read, for the messages about values
+// that come from it.
+extern std::string default_file_name;
 extern uint32_t current_line;
 extern int error_count;
 extern int last_error_number;

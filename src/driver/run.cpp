@@ -164,6 +164,7 @@ std::string read_default_configuration() {
 void read_configurations(const std::string& config_file_name, const std::string* user_text) {
     emit_progress(0);
     read_configuration(read_default_configuration());
+    default_file_name = current_file_name;
     complete_defaults();
     reset_for_user_file();
 

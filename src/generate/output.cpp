@@ -127,7 +127,23 @@ void out(OutputFile& f, const char* fmt, ...) {
     va_end(ap);
 }
 
-std::string c_comment_text(const std::string& text) {
+std::string comment_line_text(const std::string& text) {
+    std::string safe;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\%03o", byte);
+            safe += escaped;
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+std::string c_comment_text(const std::string& raw) {
+    const std::string text = comment_line_text(raw);
     std::string safe;
     for (std::size_t i = 0; i < text.size(); ++i) {
         safe += text[i];
@@ -140,7 +156,7 @@ std::string c_comment_text(const std::string& text) {
 void write_asm_header(OutputFile& f, bool blank_after_time, bool in_c_comment) {
     const Timestamp& t = config_timestamp;
     if (options.banner_enabled) out(f, "; QX%s Configuration %s%s Output\n;\n", product_number, release, release_suffix);
-    const std::string name = in_c_comment ? c_comment_text(current_file_name) : current_file_name;
+    const std::string name = in_c_comment ? c_comment_text(current_file_name) : comment_line_text(current_file_name);
     out(f, "; Source Configuration File Name : %s\n", name.c_str());
     if (options.banner_enabled) {
         out(f, "; Configuration Date : %d %d/%d\n", t.year + 1900, t.month + 1, t.day);

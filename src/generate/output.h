@@ -17,8 +17,13 @@ namespace ruz {
 // variant whose time line ends with an empty line (sys_ram.inc, vector.tpl);
 // `in_c_comment` for the block that kernel_id.h writes inside a C comment.
 void write_asm_header(OutputFile& f, bool blank_after_time, bool in_c_comment = false);
-// A text written inside a C comment: a "\\" between "*" and "/" in either
-// order, so that it neither ends the comment nor opens one within it.
+// A text written on one comment line: each control character (a line end
+// among them) as "\\" and three octal digits, so that the text cannot end
+// the line and the comment with it.
+std::string comment_line_text(const std::string& text);
+// A text written inside a C comment: as comment_line_text, and a "\\"
+// between "*" and "/" in either order, so that it neither ends the comment
+// nor opens one within it.
 std::string c_comment_text(const std::string& text);
 // Header block, C comment form (kernel_sysint.h).
 void write_c_header(OutputFile& f);

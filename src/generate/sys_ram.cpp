@@ -95,7 +95,7 @@ void write_areas(OutputFile& f) {
     int position = 0;
     for (const ObjectDef* t : model.kind(Kind::task).list) {
         ++position;
-        out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(t, taskf::stack_section)));
+        out(f, "\t.SECTION\t%s, %s, ALIGN\n", txt(field(t, taskf::stack_section)), target::area_section_attribute);
         out(f, "\t.GLB\t__STK_TASK%d\n", position);
         out(f, "\t.ALIGN\t\n");
         out(f, "__STK_TASK%d:\n", position);
@@ -108,7 +108,7 @@ void write_areas(OutputFile& f) {
     out(f, "%s", rule37);
     for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
         const char* name = txt(field(p, mpff::name));
-        out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(p, mpff::section)));
+        out(f, "\t.SECTION\t%s, %s, ALIGN\n", txt(field(p, mpff::section)), target::area_section_attribute);
         out(f, "\t.GLB\t_FPOOL_%s\n", name);
         out(f, "_FPOOL_%s:\n", name);
         out(f, "\t.BLKB\t0%lXH\n\n", u32(fixed_pool_bytes(p)));
@@ -117,7 +117,7 @@ void write_areas(OutputFile& f) {
 
     for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
         const char* name = txt(field(p, mplf::name));
-        out(f, "\t.SECTION\t%s, DATA, ALIGN\n", txt(field(p, mplf::mpl_section)));
+        out(f, "\t.SECTION\t%s, %s, ALIGN\n", txt(field(p, mplf::mpl_section)), target::area_section_attribute);
         out(f, "\t.GLB\t_VPOOL_%s\n", name);
         out(f, "_VPOOL_%s:\n", name);
         out(f, "\t.BLKB\t0%lXH\n\n", u32(field(p, mplf::heap_size)));

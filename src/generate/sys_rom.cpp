@@ -181,7 +181,7 @@ void write_module_info(OutputFile& f) {
     out(f, "\t.GLB\t__D_NUM_MBX, __D_NUM_MPL, __D_NUM_CYH, __D_NUM_ALH\n");
     out(f, "\t.GLB\t__D_NUM_DTQ, __D_NUM_MPF\n");
     out(f, "\t.GLB\t__D_NUM_VDTQ\n\n");
-    out(f, "\t.section\tQX_ROM, ROMDATA\n");
+    out(f, "\t.section\t%s, %s\n", target::rom_section.name, target::rom_section.attribute);
     out(f, "__D_NUM_PRI:\t.BYTE\t__NUM_PRI\n");
     out(f, "__D_NUM_TSK:\t.BYTE\t__NUM_TSK\n");
     out(f, "__D_NUM_FLG:\t.BYTE\t__NUM_FLG\n");

@@ -51,7 +51,7 @@ void attribute_table(OutputFile& f, Kind k, const char* comment, const char* lab
 }
 
 void write_attributes(OutputFile& f) {
-    out(f, "\t\t.SECTION\tQX_ROM, ROMDATA, ALIGN\n;\n");
+    out(f, "\t\t.SECTION\t%s, %s, ALIGN\n;\n", target::rom_section.name, target::rom_section.attribute);
     out(f, "%s; |       Task Queue Data Area           |\n%s;\n", rule, rule);
     out(f, "__flgATR_base\t\t.EQU\t\t__NUM_TSK\n");
     out(f, "__semATR_base\t\t.EQU\t\t__flgATR_base+__NUM_FLG\n");

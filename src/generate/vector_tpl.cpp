@@ -116,12 +116,12 @@ void write_vector_tpl() {
     out(f, "; |\t\t\tqx950 vector table\t\t\t|\n");
     out(f, "; +-------------------------------------------------------------+\n\n");
     write_asm_header(f, true);
-    out(f, "\t\t.SECTION\tINTERRUPT_VECTOR\n;\n");
+    out(f, "\t\t.SECTION\t%s\n;\n", target::vector_section.name);
     write_variable_declarations(f);
     write_fixed_declarations(f);
     write_kernel_declarations(f);
     write_variable_table(f);
-    out(f, "\n\n\t\t.SECTION\tFIX_INTERRUPT_VECTOR\n\n");
+    out(f, "\n\n\t\t.SECTION\t%s\n\n", target::fixed_vector_section.name);
     write_fixed_table(f);
     out(f, "\n\t\t.END\n\n");
     f.commit();

@@ -1,11 +1,15 @@
 #include "model/checks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <set>
 #include <string>
 
 #include "driver/diag.h"
 #include "driver/files.h"
+#include "generate/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/defaults.h"
@@ -29,6 +33,19 @@ void warn_left_out(Kind k, const ObjectDef& obj) {
         if (table[i].user_required == 1 && !has(obj.given, static_cast<int>(i)))
             emit_warning(0, 0, table[i].name);
     }
+}
+
+// An error about a value that may come from default.cfg: a value without a
+// line of the user's file is named under default.cfg.
+void emit_error_at(int number, Word line, MsgArg a1 = {}, MsgArg a2 = {}, MsgArg a3 = {}) {
+    if (line != 0) {
+        emit_error(number, 0, line, a1, a2, a3);
+        return;
+    }
+    const std::string user_file = current_file_name;
+    current_file_name = default_file_name;
+    emit_error(number, 0, 0, a1, a2, a3);
+    current_file_name = user_file;
 }
 
 void check_system_block() {
@@ -91,8 +108,8 @@ void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
     }
 
     Word priority = task.fields[taskf::priority];
-    if (has(task.given, taskf::priority) && priority > model.system.values[sysf::priority])
-        emit_error(165, 0, task.lines[taskf::priority], task.id, priority);
+    if (priority > model.system.values[sysf::priority])
+        emit_error_at(165, task.lines[taskf::priority], task.id, priority);
 
     Word stack = task.fields[taskf::stack_size];
     if (stack != 0 && stack % 2 != 0) emit_warning(19, task.lines[taskf::stack_size], task.id);
@@ -100,6 +117,30 @@ void check_one_task(ObjectDef& task, const std::vector<ObjectDef*>& tasks) {
     Word minimum = target::task_frame_bytes + target::context_save_size(task.fields[taskf::context]);
     if (stack != 0 && stack < minimum)
         emit_error(182, 0, task.lines[taskf::stack_size], task.id, minimum);
+}
+
+// The task whose own stack `task` runs on, or null for a cycle of shared
+// stacks (which the stack walk of sys_rom.inc reports).
+const ObjectDef* own_stack_of(const ObjectDef& task, std::size_t tasks) {
+    const ObjectDef* current = &task;
+    for (std::size_t steps = 0; steps <= tasks; ++steps) {
+        if (current->fields[taskf::stack_size] != 0 || current->stack_partner == nullptr) return current;
+        current = current->stack_partner;
+    }
+    return nullptr;
+}
+
+// A task on a shared stack needs the room for its own context there, as a
+// task on its own stack does.
+void check_shared_stacks(const std::vector<ObjectDef*>& tasks) {
+    for (const ObjectDef* task : tasks) {
+        if (task->stack_partner == nullptr || task->fields[taskf::stack_size] != 0) continue;
+        const ObjectDef* owner = own_stack_of(*task, tasks.size());
+        if (owner == nullptr) continue;
+        const Word minimum = target::task_frame_bytes + target::context_save_size(task->fields[taskf::context]);
+        const Word stack = owner->fields[taskf::stack_size];
+        if (stack != 0 && stack < minimum) emit_error_at(182, task->lines[taskf::common_stack], task->id, minimum);
+    }
 }
 
 void check_tasks() {
@@ -110,6 +151,7 @@ void check_tasks() {
     }
     if (!normalise_ids(ks.list, ks.count, kind_info(Kind::task).keyword)) return;
     for (ObjectDef* task : ks.list) check_one_task(*task, ks.list);
+    check_shared_stacks(ks.list);
 }
 
 // A numbered kind after task: its IDs, then per object the fields left out,
@@ -153,25 +195,67 @@ void check_vector_switches() {
 // Every service call's vector, given or the kernel's, is its own: no other
 // call's, no vector with a handler of its own or marked os_int (the kernel
 // would take the call for an interrupt it manages), not the system timer's.
+// Of the calls that share a vector, each one given after the first is
+// reported at its own line; a value from default.cfg is named there.
 void check_service_call_vectors() {
     const auto& calls = target::service_calls;
+    const auto line_of = [](const target::ServiceCall& call) {
+        return model.chgvec.lines[static_cast<std::size_t>(call.field)];
+    };
     for (std::size_t i = 0; i < std::size(calls); ++i) {
         const Word v = target::service_vector(calls[i]);
-        const auto line_of = [](const target::ServiceCall& call) {
-            return model.chgvec.lines[static_cast<std::size_t>(call.field)];
-        };
         const Word line = line_of(calls[i]);
-        std::size_t other = i;
-        for (std::size_t j = 0; j < i && other == i; ++j)
-            if (target::service_vector(calls[j]) == v) other = j;
+        bool after_another = false;
+        for (std::size_t j = 0; j < std::size(calls) && !after_another; ++j) {
+            if (j == i || target::service_vector(calls[j]) != v) continue;
+            const Word other = line_of(calls[j]);
+            after_another = other < line || (other == line && j < i);
+        }
         const VectorDef& entry = model.vectors[v];
-        if (other != i)
-            emit_error(147, 0, std::max(line, line_of(calls[other])), "chg_service_call_vector", v);
+        if (after_another)
+            emit_error_at(147, line, "chg_service_call_vector", v);
         else if (text_is(entry.entry_address, target::timer_handler))
-            emit_error(167, 0, line, v);
+            emit_error_at(167, line, v);
         else if (!text_is(entry.entry_address, target::dummy_handler) || entry.os_int == yes)
-            emit_error(147, 0, entry.lines[vecf::entry_address], "interrupt_vector", v);
+            emit_error_at(147, entry.lines[vecf::entry_address], "interrupt_vector", v);
     }
+}
+
+// The RAM that the configuration reserves fits the 24-bit address space:
+// no area and not all of them together beyond its last byte.
+constexpr std::uint64_t address_space_bytes = 0xFFFFFF;
+
+// A byte count as a message prints it; where long has 32 bits, a count
+// beyond it shows as the largest long.
+long message_number(std::uint64_t bytes) {
+    return static_cast<long>(std::min<std::uint64_t>(bytes, static_cast<std::uint64_t>(std::numeric_limits<long>::max())));
+}
+
+void check_ram_size() {
+    std::uint64_t total = model.system.values[sysf::stack_size];
+    total += management_areas().total;
+    Word own_stacks = 0;
+    bool shared = false;
+    for (const ObjectDef* t : model.kind(Kind::task).list) {
+        total += t->fields[taskf::stack_size];
+        own_stacks += t->fields[taskf::stack_size] != 0 ? 1 : 0;
+        shared = shared || t->stack_partner != nullptr;
+    }
+    if (shared) total += bitmap_bytes(own_stacks);  // the shared stacks' map in __QX_OTHERSZ
+    for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
+        const std::uint64_t bytes =
+            std::uint64_t{p->fields[mpff::num_block]} * std::uint64_t{p->fields[mpff::siz_block]};
+        if (bytes > address_space_bytes) {
+            const Word line = std::max(p->lines[mpff::num_block], p->lines[mpff::siz_block]);
+            emit_error_at(175, line, "memorypool[" + std::to_string(p->id) + "] area", message_number(bytes));
+        }
+        total += bytes;
+    }
+    for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) total += p->fields[mplf::heap_size];
+    for (Kind k : {Kind::dataqueue, Kind::vdataqueue})
+        for (const ObjectDef* q : model.kind(k).list)
+            total += std::uint64_t{q->fields[dtqf::buffer_size]} * (k == Kind::dataqueue ? 4 : 2);
+    if (total > address_space_bytes) emit_error(175, 0, 0, "RAM total", message_number(total));
 }
 
 // The reload count written for the system timer (stmr_cnt, the count minus
@@ -193,37 +277,244 @@ void check_timer_count() {
 
 // ---- names ----
 
+using SymbolSet = std::set<std::string, std::less<>>;
+using SectionMap = std::map<std::string, std::string, std::less<>>;
+
 // Letters, digits, "_" and "$": the characters of a symbol.
 bool symbol_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
 }
+bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
+bool blank_char(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Every identifier of a template outside its comments: a word of symbol
-// characters that starts with no digit (a number) and follows no "."
+// A symbol of the assembler: symbol characters, not starting with a digit.
+bool is_symbol(std::string_view text) {
+    if (text.empty() || is_digit_char(text[0])) return false;
+    for (char c : text)
+        if (!symbol_character(c)) return false;
+    return true;
+}
+
+std::string upper_case(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && blank_char(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank_char(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+// Every identifier of an assembler text outside its comments: a word of
+// symbol characters that starts with no digit (a number) and follows no "."
 // (a directive or an operand size).
-void collect_identifiers(const std::string& text, bool c_comments, std::set<std::string, std::less<>>& into) {
+void collect_assembler_identifiers(const std::string& text, SymbolSet& into) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c_comments && text.compare(i, 2, "/*") == 0) {
-            const std::size_t end = text.find("*/", i + 2);
-            i = end == std::string::npos ? text.size() : end + 2;
-        } else if ((c_comments && text.compare(i, 2, "//") == 0) || (!c_comments && c == ';')) {
+        if (c == ';') {
             const std::size_t end = text.find('\n', i);
             i = end == std::string::npos ? text.size() : end;
         } else if (symbol_character(c)) {
             const std::size_t start = i;
             while (i < text.size() && symbol_character(text[i])) ++i;
-            const bool number = c >= '0' && c <= '9';
             const bool after_dot = start > 0 && text[start - 1] == '.';
-            if (!number && !after_dot) into.insert(text.substr(start, i - start));
+            if (!is_digit_char(c) && !after_dot) into.insert(text.substr(start, i - start));
         } else {
             ++i;
         }
     }
 }
 
+// The lines of an assembler text without their comments.
+std::vector<std::string> assembler_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        lines.push_back(line.substr(0, line.find(';')));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The labels an assembler text defines: a symbol at the start of a line.
+void collect_labels(const std::string& text, SymbolSet& into) {
+    for (const std::string& line : assembler_lines(text)) {
+        std::size_t end = 0;
+        while (end < line.size() && symbol_character(line[end])) ++end;
+        if (end > 0 && !is_digit_char(line[0])) into.insert(line.substr(0, end));
+    }
+}
+
+// The sections an assembler text opens, each with the attribute it gives
+// (upper case, "" when none; never DATA for one opened with two).
+void collect_sections(const std::string& text, SectionMap& into) {
+    for (const std::string& line : assembler_lines(text)) {
+        std::size_t at = 0;
+        while (at < line.size() && !blank_char(line[at])) ++at;  // a label, if any
+        while (at < line.size() && blank_char(line[at])) ++at;
+        std::size_t op_end = at;
+        while (op_end < line.size() && !blank_char(line[op_end])) ++op_end;
+        if (upper_case(line.substr(at, op_end - at)) != ".SECTION") continue;
+        const std::string operands = line.substr(op_end);
+        const std::size_t comma = operands.find(',');
+        const std::string name = trimmed(std::string_view(operands).substr(0, comma));
+        std::string attribute;
+        if (comma != std::string::npos) {
+            const std::string rest = operands.substr(comma + 1);
+            attribute = upper_case(trimmed(std::string_view(rest).substr(0, rest.find(','))));
+        }
+        if (name.empty()) continue;
+        // A section opened with two kinds has neither.
+        const auto [known, first] = into.emplace(name, attribute);
+        if (!first && known->second != attribute) known->second = "mixed";
+    }
+}
+
+// A C text with its comments and literals turned into blanks (line ends
+// kept) and its continued lines joined.
+std::string c_code_only(const std::string& text) {
+    std::string code;
+    code.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            const std::size_t stop = end == std::string::npos ? text.size() : end + 2;
+            for (std::size_t j = i; j < stop; ++j)
+                if (text[j] == '\n') code += '\n';
+            code += ' ';
+            i = stop;
+        } else if (text.compare(i, 2, "//") == 0) {
+            const std::size_t end = text.find('\n', i);
+            i = end == std::string::npos ? text.size() : end;
+        } else if (text[i] == '"' || text[i] == '\'') {
+            const char quote = text[i++];
+            while (i < text.size() && text[i] != quote && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
+            if (i < text.size() && text[i] == quote) ++i;
+            code += ' ';
+        } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
+            code += ' ';
+            i += 2;
+        } else {
+            code += text[i++];
+        }
+    }
+    return code;
+}
+
+bool c_identifier_character(char c) { return symbol_character(c) && c != '$'; }
+
+// The identifiers of a C header that a name defined after it would clash
+// with: its macros, types, tags, members, functions and the words its
+// macros expand to. Not the words of its pragmas and directives, the
+// parameter names of its prototypes or a macro's parameters in its body.
+void collect_c_identifiers(const std::string& text, SymbolSet& into) {
+    const std::string code = c_code_only(text);
+    std::size_t at = 0;
+    while (at < code.size()) {
+        std::size_t end = code.find('\n', at);
+        if (end == std::string::npos) end = code.size();
+        const std::string line = code.substr(at, end - at);
+        at = end + 1;
+
+        std::size_t i = 0;
+        const auto skip_blanks = [&] {
+            while (i < line.size() && blank_char(line[i])) ++i;
+        };
+        const auto word = [&] {
+            const std::size_t start = i;
+            while (i < line.size() && c_identifier_character(line[i])) ++i;
+            return line.substr(start, i - start);
+        };
+        skip_blanks();
+        SymbolSet parameters;
+        bool directive = false;
+        if (i < line.size() && line[i] == '#') {
+            ++i;
+            skip_blanks();
+            const std::string name = word();
+            if (name == "pragma") continue;
+            directive = true;
+            if (name == "define") {
+                skip_blanks();
+                const std::string macro = word();
+                if (!macro.empty()) into.insert(macro);
+                if (i < line.size() && line[i] == '(') {
+                    while (i < line.size() && line[i] != ')') {
+                        if (c_identifier_character(line[i]) && !is_digit_char(line[i])) parameters.insert(word());
+                        else ++i;
+                    }
+                }
+            }
+        }
+        int depth = 0;
+        bool after_identifier = false;
+        while (i < line.size()) {
+            const char c = line[i];
+            if (c_identifier_character(c)) {
+                const std::string w = word();
+                if (is_digit_char(w[0])) {
+                    after_identifier = false;
+                    continue;
+                }
+                std::size_t next = i;
+                while (next < line.size() && blank_char(line[next])) ++next;
+                const bool ends_parameter = next < line.size() && (line[next] == ',' || line[next] == ')');
+                const bool parameter_name = !directive && depth > 0 && after_identifier && ends_parameter;
+                if (!parameter_name && parameters.count(w) == 0) into.insert(w);
+                after_identifier = true;
+                continue;
+            }
+            if (c == '(') ++depth;
+            if (c == ')' && depth > 0) --depth;
+            if (!blank_char(c) && c != '*') after_identifier = false;
+            ++i;
+        }
+    }
+}
+
 bool is_c_header(std::string_view file) { return file.ends_with(".h"); }
+
+// What the library takes: the symbols of its templates, which the generated
+// files take in whole, and of its start-up files, which are assembled with
+// qx950.inc, and the sections that either opens.
+struct LibrarySymbols {
+    SymbolSet template_symbols;  // no name, no entry
+    SymbolSet startup_symbols;   // every word of the start-up files: no name
+    SymbolSet startup_labels;    // the labels they define: no entry
+    SectionMap sections;         // section -> attribute, the generated files' own included
+};
+
+LibrarySymbols read_library_symbols() {
+    LibrarySymbols lib;
+    for (const char* file : target::symbol_templates) {
+        std::string text;
+        bool passed_over = false;
+        if (!find_template(file, target::library_variable, text, passed_over)) continue;
+        if (is_c_header(file)) {
+            collect_c_identifiers(text, lib.template_symbols);
+        } else {
+            collect_assembler_identifiers(text, lib.template_symbols);
+            collect_sections(text, lib.sections);
+        }
+    }
+    for (const char* file : target::startup_files) {
+        std::string text;
+        bool passed_over = false;
+        if (!find_template(file, target::library_variable, text, passed_over)) continue;
+        collect_assembler_identifiers(text, lib.startup_symbols);
+        collect_labels(text, lib.startup_labels);
+        collect_sections(text, lib.sections);
+    }
+    for (const target::Section& s : target::generated_sections) lib.sections.emplace(s.name, s.attribute);
+    return lib;
+}
 
 // An entry address as the assembler and the C compiler see it: "f()" is the
 // symbol _f of the C function f; any other symbol is itself and, without one
@@ -238,10 +529,21 @@ EntryNames entry_names(const std::string& entry) {
     return e;
 }
 
+// A configured function and the one role that kernel_id.h gives it: the
+// pragma that marks it, with its switches.
 struct Entry {
     const char* text;
     Word line;
+    std::string role;
 };
+
+std::string vector_role(const VectorDef& v) {
+    std::string role = v.os_int == yes ? "interrupt_vector os_int=YES" : "interrupt_vector os_int=NO";
+    for (const target::PragmaSwitch& s : target::pragma_switches)
+        if ((v.pragma_switch & s.bit) != 0 && (v.os_int != yes || s.bit == target::switch_e.bit))
+            role += std::string(" /") + s.name;
+    return role;
+}
 
 // The entry addresses of the configuration that the generated files declare.
 std::vector<Entry> configured_entries() {
@@ -249,7 +551,7 @@ std::vector<Entry> configured_entries() {
     for (Kind k : {Kind::task, Kind::cyclic_hand, Kind::alarm_hand}) {
         const auto f = static_cast<std::size_t>(kind_info(k).entry_field);
         for (const ObjectDef* o : model.kind(k).list)
-            if (const char* text = text_or_null(o->fields[f])) entries.push_back({text, o->lines[f]});
+            if (const char* text = text_or_null(o->fields[f])) entries.push_back({text, o->lines[f], kind_info(k).keyword});
     }
     for (Word n = 0; n < model.vectors.size(); ++n) {
         const VectorDef& v = model.vectors[n];
@@ -258,41 +560,106 @@ std::vector<Entry> configured_entries() {
         if (text_is(v.entry_address, target::dummy_handler) || text_is(v.entry_address, target::timer_handler) ||
             text_is(v.entry_address, target::initial_handler))
             continue;
-        entries.push_back({text, v.lines[vecf::entry_address]});
+        entries.push_back({text, v.lines[vecf::entry_address], vector_role(v)});
     }
     return entries;
 }
 
-// Object names are symbols of their own: not given twice, not a symbol of
-// the generated files, of the library's templates, an entry's or a register.
-// Entry addresses name no template symbol and no register.
-void check_names() {
-    std::set<std::string, std::less<>> taken;
-    for (const char* file : target::symbol_templates) {
-        std::string text;
-        bool passed_over = false;
-        if (find_template(file, target::library_variable, text, passed_over))
-            collect_identifiers(text, is_c_header(file), taken);
+// The kernel's own handlers stand only where the kernel puts them: the
+// system timer's on its timer's vector (one vector of the user's choice for
+// a timer of its own), the start-up's on the reset vector.
+void check_kernel_handlers() {
+    const Word timer = model.clock.values[clkf::timer];
+    bool timer_placed = false;
+    for (Word n = 0; n < model.vectors.size(); ++n) {
+        if (!target::vector_exists(n)) continue;
+        const VectorDef& v = model.vectors[n];
+        const Word line = v.lines[vecf::entry_address];
+        if (text_is(v.entry_address, target::timer_handler)) {
+            const bool own = timer == target::timer_other ? !timer_placed
+                                                          : timer != target::timer_notimer && target::timer_of(timer).vector == n;
+            if (!own) emit_error_at(167, line, n);
+            timer_placed = true;
+        } else if (text_is(v.entry_address, target::initial_handler) && n != target::fixed_vectors.last) {
+            emit_error_at(146, line, target::initial_handler);
+        }
     }
-    const std::set<std::string, std::less<>> library = taken;
+}
+
+// Object names are symbols of their own: not given twice, not a symbol of
+// the generated files, of the library's templates or start-up files, a
+// section, an entry's or a word of the assembler. Entry addresses name no
+// such symbol either, and each function has one role. Section names are
+// symbols that name nothing else and that no file opens with another
+// attribute.
+void check_names() {
+    const LibrarySymbols lib = read_library_symbols();
+    const auto assembler_reserved = [](std::string_view s) {
+        return target::is_register_name(s) || target::is_assembler_word(s) || target::is_generated_symbol(s);
+    };
+
+    SectionMap sections = lib.sections;
+    struct SectionUse {
+        Kind kind;
+        int field;
+    };
+    constexpr SectionUse section_fields[] = {
+        {Kind::task, taskf::stack_section},
+        {Kind::memorypool, mpff::section},
+        {Kind::variable_memorypool, mplf::mpl_section},
+    };
+    for (const SectionUse& use : section_fields)
+        for (const ObjectDef* o : model.kind(use.kind).list)
+            if (const char* name = text_or_null(o->fields[static_cast<std::size_t>(use.field)]))
+                sections.emplace(name, target::area_section_attribute);
+
+    SymbolSet taken = lib.template_symbols;
+    std::map<std::string, Entry, std::less<>> roles;
     for (const Entry& e : configured_entries()) {
         const EntryNames names = entry_names(e.text);
-        if (library.count(names.symbol) != 0 || library.count(names.c_name) != 0 ||
-            target::is_register_name(names.symbol) || target::is_generated_symbol(names.symbol))
+        if (lib.template_symbols.count(names.symbol) != 0 || lib.template_symbols.count(names.c_name) != 0 ||
+            lib.startup_labels.count(names.symbol) != 0 || sections.count(names.symbol) != 0 ||
+            names.symbol.starts_with("__") || assembler_reserved(names.symbol))
             emit_error(146, 0, e.line, e.text);
+        const auto [known, first] = roles.emplace(names.symbol, e);
+        if (!first && known->second.role != e.role) emit_error(203, 0, e.line, e.text, known->second.role, e.role);
         taken.insert(names.symbol);
         taken.insert(names.c_name);
     }
-    std::set<std::string, std::less<>> given;
+
+    SymbolSet given;
     for (int i = 0; i < numbered_kind_count; ++i) {
         const Kind k = static_cast<Kind>(first_numbered + i);
         const auto f = static_cast<std::size_t>(kind_info(k).name_field);
         for (const ObjectDef* o : model.kind(k).list) {
             const char* name = text_or_null(o->fields[f]);
             if (name == nullptr) continue;
-            if (!given.insert(name).second || taken.count(name) != 0 || target::has_reserved_form(name) ||
-                target::is_generated_symbol(name) || target::is_register_name(name))
+            if (!given.insert(name).second || taken.count(name) != 0 || lib.startup_symbols.count(name) != 0 ||
+                sections.count(name) != 0 || target::has_reserved_form(name) || assembler_reserved(name))
                 emit_error(146, 0, o->lines[f], name);
+        }
+    }
+
+    SymbolSet defaults_reported;
+    for (const SectionUse& use : section_fields) {
+        const auto f = static_cast<std::size_t>(use.field);
+        const std::string field_name = std::string(kind_info(use.kind).fields[f].name);
+        for (const ObjectDef* o : model.kind(use.kind).list) {
+            const char* name = text_or_null(o->fields[f]);
+            if (name == nullptr) continue;
+            const auto known = lib.sections.find(name);
+            const bool library_section = known != lib.sections.end();
+            // A name or an entry that spells a section is reported there.
+            const bool other_symbol = !library_section && (lib.template_symbols.count(name) != 0 ||
+                                                           lib.startup_symbols.count(name) != 0);
+            // A section the library opens as DATA is one the assembler takes
+            // ("data" among them), whatever its spelling.
+            const bool refused = library_section ? known->second != target::area_section_attribute
+                                                 : !is_symbol(name) || other_symbol || target::has_reserved_form(name) ||
+                                                       assembler_reserved(name);
+            // A section from default.cfg is reported once, not for every object.
+            if (refused && (o->lines[f] != 0 || defaults_reported.insert(field_name + name).second))
+                emit_error_at(140, o->lines[f], field_name, name);
         }
     }
 }
@@ -327,9 +694,11 @@ void check_model() {
     for (Kind k : after_timer) check_kind(k);
 
     check_names();
+    check_kernel_handlers();
     check_vector_switches();
     check_service_call_vectors();
     check_timer_count();
+    check_ram_size();
     check_interrupt_level();
 
     end_run_if_errors();

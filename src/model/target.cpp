@@ -44,6 +44,12 @@ bool is_generated_symbol(std::string_view text) {
     return false;
 }
 
+bool is_assembler_word(std::string_view text) {
+    for (const char* w : assembler_words)
+        if (same_ignoring_case(text, w)) return true;
+    return false;
+}
+
 Word timer_start_register(Word code) { return code < 256 ? 0x340 : 0x300; }
 Word timer_start_bit(Word code) { return code < 256 ? code - 1 : code / 8 - 1; }
 

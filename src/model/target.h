@@ -162,6 +162,44 @@ inline constexpr const char* generated_symbols[] = {
     "stmr_mod_val", "stmr_cnt", "test",
 };
 bool is_generated_symbol(std::string_view text);
+
+// The sections that the generated files open themselves, with the attribute
+// they give each ("" when they give none). The library's templates and
+// start-up files add theirs, read from the files.
+struct Section {
+    const char* name;
+    const char* attribute;
+};
+inline constexpr Section rom_section{"QX_ROM", "ROMDATA"};                // sys_rom.inc's tables
+inline constexpr Section vector_section{"INTERRUPT_VECTOR", ""};          // the variable vector table
+inline constexpr Section fixed_vector_section{"FIX_INTERRUPT_VECTOR", ""};  // the fixed vector table
+inline constexpr Section generated_sections[] = {rom_section, vector_section, fixed_vector_section};
+// The attribute of the sections that hold task stacks and memory pools.
+inline constexpr const char* area_section_attribute = "DATA";
+
+// The library's start-up files and the section layouts they include; they
+// take qx950.inc in, so that their labels and the configuration's symbols
+// meet in one module.
+inline constexpr const char* startup_files[] = {"CRT0QX.A77", "START.A77", "c_sec.inc", "asm_sec.inc"};
+
+// Words the assembler reserves besides the registers, which no symbol may
+// spell in any case: the section attributes and the chip's instruction
+// mnemonics.
+inline constexpr const char* assembler_words[] = {
+    "CODE", "DATA", "ROMDATA", "ALIGN",
+    "ABS", "ADC", "ADCF", "ADD", "ADDX", "ADJNZ", "AND", "BAND", "BCLR", "BITINDEX", "BM", "BNAND", "BNOR",
+    "BNOT", "BNTST", "BNXOR", "BOR", "BRK", "BRK2", "BSET", "BTST", "BTSTC", "BTSTS", "BXOR", "CLIP", "CMP",
+    "CMPX", "DADC", "DADD", "DEC", "DIV", "DIVU", "DIVX", "DSBB", "DSUB", "ENTER", "EXITD", "EXITI", "EXTS",
+    "EXTZ", "FCLR", "FREIT", "FSET", "INC", "INDEXB", "INDEXBD", "INDEXBS", "INDEXL", "INDEXLD", "INDEXLS",
+    "INDEXW", "INDEXWD", "INDEXWS", "INT", "INTO", "JC", "JEQ", "JGE", "JGEU", "JGT", "JGTU", "JLE", "JLEU",
+    "JLT", "JLTU", "JMP", "JMPI", "JMPS", "JN", "JNC", "JNE", "JNO", "JNZ", "JO", "JPZ", "JSR", "JSRI", "JSRS",
+    "JZ", "LDC", "LDCTX", "LDE", "LDINTB", "LDIPL", "MAX", "MIN", "MOV", "MOVA", "MOVHH", "MOVHL", "MOVLH",
+    "MOVLL", "MOVX", "MUL", "MULEX", "MULU", "NEG", "NOP", "NOT", "OR", "POP", "POPC", "POPM", "PUSH", "PUSHA",
+    "PUSHC", "PUSHM", "REIT", "RMPA", "ROLC", "RORC", "ROT", "RTS", "SBB", "SBJNZ", "SCC", "SCMPU", "SHA",
+    "SHANC", "SHL", "SHLNC", "SIN", "SMOVB", "SMOVF", "SMOVU", "SOUT", "SSTR", "STC", "STCTX", "STCX", "STE",
+    "STNZ", "STZ", "STZX", "SUB", "SUBX", "TST", "UND", "WAIT", "XCHG", "XOR",
+};
+bool is_assembler_word(std::string_view text);
 // A leading "__", or "_" and a capital letter: the kernel's and the generated files' symbols.
 bool has_reserved_form(std::string_view text);
 

@@ -107,8 +107,11 @@ bool is_object_name(std::string_view text) { return is_c_identifier(text); }
 
 bool is_entry_address(std::string_view text) {
     if (text.size() > 2 && text.substr(text.size() - 2) == "()") return is_c_identifier(text.substr(0, text.size() - 2));
-    if (!text.empty() && text[0] == '$') text.remove_prefix(1);
-    return !text.empty() && identifier_characters(text) && !is_c_keyword(text);
+    // A symbol: kernel_id.h declares it under its C name, the symbol
+    // without one leading "_", which must be an identifier of C.
+    if (!identifier_characters(text)) return false;
+    if (text[0] == '_') text.remove_prefix(1);
+    return is_c_identifier(text);
 }
 
 std::optional<Word> register_set(std::string_view text) {

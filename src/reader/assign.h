@@ -33,8 +33,9 @@ std::optional<Word> switch_letters(std::string_view text);
 
 // The forms the generated files can take: an object's name is a C identifier
 // (letters, digits and "_", not starting with a digit, no keyword of C); an
-// entry address is such an identifier followed by "()", or an assembler
-// symbol (letters, digits and "_", or "$" in front, not starting with a digit).
+// entry address is such an identifier followed by "()", or a symbol of
+// letters, digits and "_" whose C name (without one leading "_") is such an
+// identifier.
 bool is_object_name(std::string_view text);
 bool is_entry_address(std::string_view text);
 

@@ -185,7 +185,9 @@ TEST(DiagnosticsReference, EveryErrorHasItsNumberTextAndExplanation) {
     auto secs = sections(read_lines(source_dir + "/docs/ruz950.1"));
     ASSERT_TRUE(secs.count("Errors"));
     for (int n = 129; n <= 194; ++n) expect_catalogue(secs["Errors"], n, error_text(n));
-    for (int n = 200; error_text(n) != nullptr; ++n) expect_catalogue(secs["Errors"], n, error_text(n));
+    // The numbers from 200 on, with the gaps that numbers given elsewhere leave.
+    for (int n = 200; n < 300; ++n)
+        if (error_text(n) != nullptr) expect_catalogue(secs["Errors"], n, error_text(n));
 }
 
 TEST(DiagnosticsReference, EveryWarningHasItsNumberTextAndExplanation) {

@@ -129,7 +129,7 @@ TEST_F(Checks, FieldLeftOutWarnsEvenWithADefault) {
 
 TEST_F(Checks, CommonStackPartner) {
     ObjectDef* first = add_task(1, "main");
-    ObjectDef* sharer = add_task(2, "sub", {{taskf::common_stack, new_text("main")}, {taskf::stack_size, 0}});
+    ObjectDef* sharer = add_task(2, "worker", {{taskf::common_stack, new_text("main")}, {taskf::stack_size, 0}});
     EXPECT_EQ(run_checks(), -1);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(sharer->stack_partner, first);
@@ -138,7 +138,7 @@ TEST_F(Checks, CommonStackPartner) {
 
 TEST_F(Checks, CommonStackUnknownOrOwn) {
     add_task(1, "main");
-    add_task(2, "sub", {{taskf::common_stack, new_text("nowhere")}, {taskf::stack_size, 0}});
+    add_task(2, "worker", {{taskf::common_stack, new_text("nowhere")}, {taskf::stack_size, 0}});
     // Task 3 names its own entry; task 4 shares it too but comes later.
     add_task(3, "self", {{taskf::common_stack, new_text("self")}, {taskf::stack_size, 0}});
     add_task(4, "self", {{taskf::name, new_text("ID_self4")}});
@@ -147,7 +147,9 @@ TEST_F(Checks, CommonStackUnknownOrOwn) {
                               "ruz950 Error : unknown common stack --> <self>" + pos);
 }
 
-TEST_F(Checks, PriorityAgainstSystemPriorityOnlyWhenGiven) {
+// A priority that the task takes from default.cfg is checked as well and
+// reported under that file's name.
+TEST_F(Checks, PriorityAgainstSystemPriorityGivenOrInherited) {
     add_task(1, "equal", {{taskf::priority, 16}});
     ObjectDef* above = add_task(2, "above", {{taskf::priority, 17}});
     above->lines[taskf::priority] = 7;
@@ -156,7 +158,8 @@ TEST_F(Checks, PriorityAgainstSystemPriorityOnlyWhenGiven) {
     inherited->given &= ~bit(taskf::priority);
     EXPECT_EQ(run_checks(), 165);
     EXPECT_EQ(messages(), "ruz950 Error : too big task[2]'s priority --> <17>" + near(7) +
-                              "ruz950 Warning : task[3].priority is not defined" + pos);
+                              "ruz950 Warning : task[3].priority is not defined" + pos +
+                              "ruz950 Error : too big task[3]'s priority --> <17>  (default.cfg)\n");
 }
 
 TEST_F(Checks, StackSizeOddAndMinimum) {
@@ -265,7 +268,7 @@ TEST_F(Checks, SwitchesAgainstOsInt) {
     };
     for (const V& v : vectors) {
         VectorDef& d = model.vectors[v.number];
-        d.entry_address = new_text("h");
+        d.entry_address = new_text("h" + std::to_string(v.number));  // one function each
         d.os_int = v.os_int;
         d.pragma_switch = v.switches;
         d.lines[vecf::pragma_switch] = v.line;
@@ -280,21 +283,24 @@ TEST_F(Checks, SwitchesAgainstOsInt) {
               "ruz950 Error : interrupt_vector[line 35]:Can't specify B or F switch when os_int=YES.\n");
 }
 
-// Each call on a vector that a call of a higher row takes is an error of its own.
+// Each call on a vector that a call given on an earlier line takes is an
+// error of its own, at its own line.
 TEST_F(Checks, ServiceCallVectorsSharedOncePerCall) {
     add_task(1, "main");
     auto& v = model.chgvec.values;
-    v[chgf::call_vector_55] = 40;
-    v[chgf::call_vector_58] = 40;
-    v[chgf::call_vector_61] = 40;
-    v[chgf::call_vector_62] = 41;
-    v[chgf::call_vector_63] = 41;
+    auto& line = model.chgvec.lines;
+    v[chgf::call_vector_55] = 40, line[chgf::call_vector_55] = 5;
+    v[chgf::call_vector_58] = 40, line[chgf::call_vector_58] = 6;
+    v[chgf::call_vector_61] = 40, line[chgf::call_vector_61] = 7;
+    v[chgf::call_vector_62] = 41, line[chgf::call_vector_62] = 8;
+    v[chgf::call_vector_63] = 41, line[chgf::call_vector_63] = 9;
     model.chgvec.given = bit(0);
     EXPECT_EQ(run_checks(), 147);
-    const std::string d40 = "ruz950 Error : double definition chg_service_call_vector[40]" + pos;
-    const std::string d41 = "ruz950 Error : double definition chg_service_call_vector[41]" + pos;
-    // Rows 63 (41), 62 (41), 55 (40), 58 (40), 61 (40): 62, 58 and 61 find their vector taken.
-    EXPECT_EQ(messages(), d41 + d40 + d40);
+    const std::string d40 = "ruz950 Error : double definition chg_service_call_vector[40]";
+    const std::string d41 = "ruz950 Error : double definition chg_service_call_vector[41]";
+    // In row order 63 (41, line 9), 58 (40, line 6) and 61 (40, line 7)
+    // come after another call on their vector.
+    EXPECT_EQ(messages(), d41 + near(9) + d40 + near(6) + d40 + near(7));
 }
 
 // The vectors the files use are compared, whichever file moved them and
@@ -304,7 +310,7 @@ TEST_F(Checks, ServiceCallVectorsComparedWithoutAUserBlock) {
     model.chgvec.values[0] = 40;
     model.chgvec.values[1] = 40;
     EXPECT_EQ(run_checks(), 147);
-    EXPECT_EQ(messages(), "ruz950 Error : double definition chg_service_call_vector[40]" + pos);
+    EXPECT_EQ(messages(), "ruz950 Error : double definition chg_service_call_vector[40]  (default.cfg)\n");
 }
 
 TEST_F(Checks, SystemIpl7NeedsKernelManagedVectors) {
