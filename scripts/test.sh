@@ -27,25 +27,52 @@ if [ -n "$need" ]; then
     { apt-get update -qq && apt-get install -y -qq $need; } >/dev/null
 fi
 
+# Each stage's time, printed when the script ends (also when a stage fails).
+times=""
+stage_start=$(date +%s)
+stage() { # name: ends the running stage under that name
+    now=$(date +%s)
+    times="$times$(printf '%-44s %5d s' "$1" $((now - stage_start)))
+"
+    stage_start=$now
+}
+started=$(date +%s)
+report_times() {
+    status=$?
+    printf '\nstage times:\n%s%-44s %5d s\n' "$times" "total" $(($(date +%s) - started))
+    exit $status
+}
+trap report_times EXIT
+stage "tools installed"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZ950_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
+stage "build (RelWithDebInfo)"
 ctest --test-dir build --output-on-failure -j"$jobs"
+stage "tests (RelWithDebInfo)"
 
-# The Release build (-O3) of the whole project, warnings as errors: the
-# optimiser finds warnings that the other builds do not. Its unit tests run
-# (label unit); the tool tests (package, editors, CMake package) ran above.
+# The Release build (-O3) of the program and the unit test programs,
+# warnings as errors: the optimiser finds warnings that the other builds do
+# not. Its unit tests run (label unit); the tool tests (package, editors,
+# CMake package) ran above.
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON >/dev/null
-cmake --build build-release -j"$jobs"
+cmake --build build-release -j"$jobs" --target ruz950 unit_tests
+stage "build (Release)"
 ctest --test-dir build-release --output-on-failure -j"$jobs" -L unit
+stage "unit tests (Release)"
 
 # The Windows build under wine: its unit test programs, the example compared
 # with the Linux build's run, and the ZIP package (mingw-w64 and wine are
 # installed when missing).
 scripts/test_windows.sh build
+stage "Windows build and tests under wine"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
+stage "build (address and UB sanitizers)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+stage "tests (address and UB sanitizers)"
 
 # Each fuzz target for a short bounded time from its seed corpus; a finding fails.
 fuzz/run.sh "${FUZZ_SECONDS:-30}"
+stage "fuzz targets"

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "driver/diag.h"
 #include "driver/files.h"
@@ -277,7 +279,12 @@ void check_timer_count() {
 
 // ---- names ----
 
-using SymbolSet = std::set<std::string, std::less<>>;
+// Symbols looked up by any text form (hashed: the checks look up thousands).
+struct SymbolHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using SymbolSet = std::unordered_set<std::string, SymbolHash, std::equal_to<>>;
 using SectionMap = std::map<std::string, std::string, std::less<>>;
 
 // Letters, digits, "_" and "$": the characters of a symbol.
@@ -613,7 +620,8 @@ void check_names() {
             if (const char* name = text_or_null(o->fields[static_cast<std::size_t>(use.field)]))
                 sections.emplace(name, target::area_section_attribute);
 
-    SymbolSet taken = lib.template_symbols;
+    // The entries' symbols and C names; with the templates' symbols, no name.
+    SymbolSet taken;
     std::map<std::string, Entry, std::less<>> roles;
     for (const Entry& e : configured_entries()) {
         const EntryNames names = entry_names(e.text);
@@ -627,16 +635,20 @@ void check_names() {
         taken.insert(names.c_name);
     }
 
-    SymbolSet given;
+    // The names, as the model keeps their texts for the whole run.
+    std::unordered_set<std::string_view> given;
+    given.reserve(static_cast<std::size_t>(numbered_kind_count) * 256);
     for (int i = 0; i < numbered_kind_count; ++i) {
         const Kind k = static_cast<Kind>(first_numbered + i);
         const auto f = static_cast<std::size_t>(kind_info(k).name_field);
         for (const ObjectDef* o : model.kind(k).list) {
-            const char* name = text_or_null(o->fields[f]);
-            if (name == nullptr) continue;
-            if (!given.insert(name).second || taken.count(name) != 0 || lib.startup_symbols.count(name) != 0 ||
-                sections.count(name) != 0 || target::has_reserved_form(name) || assembler_reserved(name))
-                emit_error(146, 0, o->lines[f], name);
+            const char* text = text_or_null(o->fields[f]);
+            if (text == nullptr) continue;
+            const std::string_view name = text;
+            if (!given.insert(name).second || taken.count(name) != 0 || lib.template_symbols.count(name) != 0 ||
+                lib.startup_symbols.count(name) != 0 || sections.count(name) != 0 ||
+                target::has_reserved_form(name) || assembler_reserved(name))
+                emit_error(146, 0, o->lines[f], text);
         }
     }
 

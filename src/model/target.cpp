@@ -1,5 +1,10 @@
 #include "model/target.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <type_traits>
+#include <unordered_set>
+
 namespace ruz::target {
 
 static_assert(std::tuple_size_v<decltype(Model::vectors)> == vector_table_size);
@@ -26,12 +31,46 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+// A set of short upper-case words looked up in any case; a text longer than
+// the longest word is none of them.
+class WordsInAnyCase {
+public:
+    static constexpr std::size_t limit = 16;
+    template <class... Lists>
+    explicit WordsInAnyCase(const Lists&... lists) {
+        (add(lists), ...);
+    }
+    bool contains(std::string_view text) const {
+        if (text.size() > longest_) return false;
+        char upper[limit];
+        for (std::size_t i = 0; i < text.size(); ++i)
+            upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+        return words_.count(std::string_view(upper, text.size())) != 0;
+    }
+
+private:
+    template <class List>
+    void add(const List& list) {
+        for (const auto& entry : list) {
+            std::string_view word;
+            if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, Register>) word = entry.name;
+            else word = entry;
+            if (word.size() >= limit) throw std::logic_error("word too long for WordsInAnyCase");
+            longest_ = std::max(longest_, word.size());
+            words_.insert(word);
+        }
+    }
+    std::size_t longest_ = 0;
+    std::unordered_set<std::string_view> words_;
+};
+
+}  // namespace
+
 bool is_register_name(std::string_view text) {
-    for (const Register& r : registers)
-        if (same_ignoring_case(text, r.name)) return true;
-    for (const char* r : other_registers)
-        if (same_ignoring_case(text, r)) return true;
-    return false;
+    static const WordsInAnyCase words(registers, other_registers);
+    return words.contains(text);
 }
 
 bool has_reserved_form(std::string_view text) {
@@ -45,9 +84,8 @@ bool is_generated_symbol(std::string_view text) {
 }
 
 bool is_assembler_word(std::string_view text) {
-    for (const char* w : assembler_words)
-        if (same_ignoring_case(text, w)) return true;
-    return false;
+    static const WordsInAnyCase words(assembler_words);
+    return words.contains(text);
 }
 
 Word timer_start_register(Word code) { return code < 256 ? 0x340 : 0x300; }
