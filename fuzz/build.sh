@@ -19,6 +19,22 @@ if [ "$(cat "$out/flags" 2>/dev/null)" != "$stamp" ]; then
     rm -f "$out"/obj/*.o
     printf '%s\n' "$stamp" > "$out/flags"
 fi
+# Compilations run side by side, as many as the machine has cores; each
+# one's status is checked.
+jobs=$(nproc 2>/dev/null || echo 2)
+pids=""
+failed=0
+wait_all() {
+    for pid in $pids; do wait "$pid" || failed=1; done
+    pids=""
+    [ "$failed" -eq 0 ] || { echo "fuzz build failed" >&2; exit 1; }
+}
+background() { # command...: runs it in the background, at most $jobs at once
+    "$@" &
+    pids="$pids $!"
+    set -- $pids
+    [ $# -lt "$jobs" ] || wait_all
+}
 objs=""
 for src in $(find src -name '*.cpp' ! -name main.cpp ! -name '*_windows.cpp' | sort); do
     obj="$out/obj/$(echo "$src" | tr / _).o"
@@ -33,7 +49,7 @@ for src in $(find src -name '*.cpp' ! -name main.cpp ! -name '*_windows.cpp' | s
             src/reader/* | src/makefile/* | src/generate/kernel_sysint.cpp) tracing="" ;;
             *) tracing="-fno-sanitize-coverage=trace-cmp" ;;
         esac
-        clang++ $flags $tracing -c "$src" -o "$obj"
+        background clang++ $flags $tracing -c "$src" -o "$obj"
     fi
     objs="$objs $obj"
 done
@@ -44,14 +60,17 @@ support=""
 for src in tests/support/reference_scan.cpp tests/support/memory_disk.cpp tests/support/test_support.cpp tests/support/test_support_posix.cpp tests/support/verify_outputs.cpp tests/support/random_config.cpp; do
     obj="$out/obj/$(echo "$src" | tr / _).o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src tests/support -name '*.h' -newer "$obj" | head -n 1)" ]; then
-        clang++ $flags -Itests/support -DRUZ950_BIN="\"$root/build/ruz950\"" -c "$src" -o "$obj"
+        background clang++ $flags -Itests/support -DRUZ950_BIN="\"$root/build/ruz950\"" \
+            -DRUZ950_LIBRARY_DIR="\"$root/lib950\"" -c "$src" -o "$obj"
     fi
     support="$support $obj"
 done
+wait_all
 for target in fuzz/fuzz_*.cpp; do
     name=$(basename "$target" .cpp)
     # The language server's target needs the JSON library.
     if [ -z "$json" ] && [ "$name" = fuzz_lsp ]; then continue; fi
-    clang++ $flags -Itests/support -fsanitize=fuzzer "$target" $objs $support -o "$out/$name"
+    background clang++ $flags -Itests/support -fsanitize=fuzzer "$target" $objs $support -o "$out/$name"
 done
+wait_all
 echo "built: $(ls $out | grep fuzz_ | tr '\n' ' ')"

@@ -76,7 +76,7 @@ bool parse_asm_include(const char* line, const char* end, IncludeParse& out) { r
 void find_include_lines(const char* text, std::size_t size, std::vector<FoundInclude>& out) {
     std::uint32_t line = 0;
     // Most files hold no CR at all: their lines are found by LF alone.
-    const bool any_cr = std::memchr(text, '\r', size) != nullptr;
+    const bool any_cr = size != 0 && std::memchr(text, '\r', size) != nullptr;
     for (std::size_t pos = byte_order_mark_length(text, size); pos < size;) {
         const char* start = text + pos;
         std::size_t len;

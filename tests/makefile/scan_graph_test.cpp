@@ -162,7 +162,11 @@ TEST_F(ScanGraphTest, RandomGuardedGraphsListWhatACompilerOpens) {
         for (int s = 1; s <= 2; ++s) {
             const std::string& source = set.sources[s].name;
             std::vector<std::string> got(set.sources[s].dependencies.size());
-            for (std::size_t i = 0; i < got.size(); ++i) got[i] = set.sources[s].dependencies[i];
+            // On Windows a directory of INC950 is joined with "\\".
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                got[i] = set.sources[s].dependencies[i];
+                if (!posix_names) std::replace(got[i].begin(), got[i].end(), '\\', '/');
+            }
             EXPECT_EQ(g.expected(source), got) << source;
         }
         if (gcc && round % 10 == 0) {
