@@ -68,7 +68,7 @@ scripts/test_windows.sh build
 stage "Windows build and tests under wine"
 
 # At -O1: the sanitizers find the same faults, and the tests (thousands of
-# random configurations among them) run about twice as fast as at -O0.
+# random configurations among them) run faster than at -O0.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DRUZ950_SANITIZE=ON \
     -DRUZ950_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
