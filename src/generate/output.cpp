@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/diag.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/run_options.h"
 #include "model/kinds.h"
 
 namespace ruz {

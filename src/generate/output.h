@@ -1,11 +1,11 @@
 // What every generated kernel file shares: the header block, entry-name
 // decoration, capacities and formatted writing. Each generator writes its
-// file through an OutputFile (driver/output_file.h) and commits it at the end.
+// file through an OutputFile (base/output_file.h) and commits it at the end.
 #pragma once
 #include <cstdint>
 #include <string>
 
-#include "driver/output_file.h"
+#include "base/output_file.h"
 #include "model/model.h"
 
 namespace ruz {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/kinds.h"
@@ -33,7 +33,7 @@ void write_qx950_inc() {
     // output is created.
     std::string tpl_text;
     bool own_output_passed_over = false;
-    if (!find_template(output_name, target::library_variable, tpl_text, own_output_passed_over))
+    if (!find_template(output_name, library_variable, tpl_text, own_output_passed_over))
         emit_error(133, 1, 0, output_name);
 
     OutputFile f(output_name);

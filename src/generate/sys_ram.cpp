@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "generate/figures.h"
 #include "generate/generators.h"
 #include "generate/output.h"
@@ -132,7 +132,7 @@ void write_sys_ram() {
     // appended to itself; it is read whole before anything is written.
     std::string library_text;
     bool own_output_passed_over = false;
-    if (!find_template(output_name, target::library_variable, library_text, own_output_passed_over))
+    if (!find_template(output_name, library_variable, library_text, own_output_passed_over))
         emit_error(133, 1, 0, output_name);
 
     OutputFile f(output_name);

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/files.h"
+#include "base/run_options.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"

@@ -1,7 +1,7 @@
 // sys_rom.inc internals: the system timer's reload count, the task stack walk and the writer of the object tables. write_sys_rom() itself
 // is declared in generators.h.
 #pragma once
-#include "driver/output_file.h"
+#include "base/output_file.h"
 #include "model/model.h"
 
 namespace ruz {

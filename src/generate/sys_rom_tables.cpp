@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "generate/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"

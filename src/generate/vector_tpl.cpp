@@ -1,6 +1,6 @@
 // vector.tpl: the variable vector table (vectors 0 to 63, with the kernel's
 // service-call entries) and the fixed vector table (vectors 247 to 255).
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "generate/figures.h"
 #include "generate/generators.h"
 #include "generate/output.h"

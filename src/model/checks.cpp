@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "generate/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
@@ -496,7 +496,7 @@ LibrarySymbols read_library_symbols() {
     for (const char* file : target::symbol_templates) {
         std::string text;
         bool passed_over = false;
-        if (!find_template(file, target::library_variable, text, passed_over)) continue;
+        if (!find_template(file, library_variable, text, passed_over)) continue;
         if (is_c_header(file)) {
             collect_c_identifiers(text, lib.template_symbols);
         } else {
@@ -507,7 +507,7 @@ LibrarySymbols read_library_symbols() {
     for (const char* file : target::startup_files) {
         std::string text;
         bool passed_over = false;
-        if (!find_template(file, target::library_variable, text, passed_over)) continue;
+        if (!find_template(file, library_variable, text, passed_over)) continue;
         collect_assembler_identifiers(text, lib.startup_symbols);
         collect_labels(text, lib.startup_labels);
         collect_sections(text, lib.sections);

@@ -11,9 +11,6 @@
 
 namespace ruz::target {
 
-// The environment variable that lists the kernel library's directories.
-inline constexpr const char* library_variable = "LIB950";
-
 // ---- registers ----
 
 // A register that task.context can name: its bit in the context and the

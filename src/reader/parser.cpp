@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "reader/actions.h"
 #include "reader/reader.h"
 #include "reader/scanner.h"

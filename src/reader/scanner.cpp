@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "reader/number.h"
 
 namespace ruz {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "reader/fields.h"
 #include "reader/keywords.h"
 
