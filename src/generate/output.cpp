@@ -175,25 +175,6 @@ void write_c_header(OutputFile& f) {
     }
 }
 
-void decorate_in_place(std::string& s) {
-    std::size_t n = s.size();
-    if (n <= 2 || s.compare(n - 2, 2, "()") != 0) return;
-    s.resize(n - 2);
-    s.insert(s.begin(), '_');
-}
-
-std::string* decorate_entry_name(Word ref) {
-    std::string* s = text_of(ref);
-    if (s) decorate_in_place(*s);
-    return s;
-}
-
-Word capacity(Kind k) {
-    Word count = model.kind(k).count;
-    Word max = model.maxdefine.values[static_cast<std::size_t>(kind_info(k).max_field)];
-    return count > max ? count : max;
-}
-
 const char* txt(Word ref) {
     const char* s = text_or_null(ref);
     return s ? s : "";

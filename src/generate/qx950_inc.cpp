@@ -54,11 +54,11 @@ void write_qx950_inc() {
     }
 
     const bool timer = model.system_timer_in_use;
-    out(f, "CYCLIC_HANDLER\t.EQU\t%c\n", flag_char(model.kind(Kind::cyclic_hand).count != 0));
-    out(f, "ALARM_HANDLER\t.EQU\t%c\n", flag_char(model.kind(Kind::alarm_hand).count != 0));
+    out(f, "%s\t.EQU\t%c\n", target::symbol::cyclic_handler, flag_char(model.kind(Kind::cyclic_hand).count != 0));
+    out(f, "%s\t.EQU\t%c\n", target::symbol::alarm_handler, flag_char(model.kind(Kind::alarm_hand).count != 0));
     out(f, ";\n");
-    out(f, "USE_SYSTEM_TIME\t\t.EQU\t%c\n", flag_char(timer));
-    out(f, "USE_TIMER\t\t.EQU\t%c\n", flag_char(timer));
+    out(f, "%s\t\t.EQU\t%c\n", target::symbol::use_system_time, flag_char(timer));
+    out(f, "%s\t\t.EQU\t%c\n", target::symbol::use_timer, flag_char(timer));
     out(f, "__QX_TIMEOUT\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::timeout] == 1));
     out(f, "__QX_TASK_PAUSE\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::task_pause] == 1));
     out(f, "\n\n");

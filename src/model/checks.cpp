@@ -9,13 +9,11 @@
 
 #include "base/diag.h"
 #include "base/files.h"
-#include "generate/figures.h"
-#include "generate/output.h"
-#include "generate/sys_rom.h"
 #include "model/defaults.h"
+#include "model/fields.h"
+#include "model/figures.h"
 #include "model/kinds.h"
 #include "model/target.h"
-#include "reader/fields.h"
 
 namespace ruz {
 

@@ -5,7 +5,7 @@
 #include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz {
 

@@ -11,7 +11,7 @@
 #ifdef RUZ950_HAVE_JSON
 #include "base/files.h"
 #include "base/output_file.h"
-#include "generate/figures.h"
+#include "model/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/kinds.h"

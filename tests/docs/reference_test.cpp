@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/diag.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 #include "reader/keywords.h"
 
 namespace ruz::test {
