@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "reader/configurations.h"
 #include "model/defaults.h"
 #include "model/model.h"
 #include "memory_disk.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run.h"
+#include "app/run.h"
 #include "fuzz_common.h"
 #include "makefile/makefile.h"
 

@@ -33,7 +33,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "driver/run.h"
+#include "app/run.h"
 #include "fuzz_common.h"
 #include "model/kinds.h"
 #include "model/model.h"

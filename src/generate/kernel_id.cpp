@@ -78,8 +78,8 @@ void write_kernel_id() {
     write_asm_header(f, false, true);
     out(f, " **************************************************/\n");
     out(f, "\n#include \"kernel_sysint.h\" \n\n");
-    out(f, "#define TIC_NUME\t%ld\n", s32(sys[sysf::tic_nume]));
-    out(f, "#define TIC_DENO\t%ld\n", s32(sys[sysf::tic_deno]));
+    out(f, "#define %s\t%ld\n", target::symbol::tic_nume, s32(sys[sysf::tic_nume]));
+    out(f, "#define %s\t%ld\n", target::symbol::tic_deno, s32(sys[sysf::tic_deno]));
 
     for (const IdKind& k : id_kinds) {
         for (const ObjectDef* o : model.kind(k.kind).list)

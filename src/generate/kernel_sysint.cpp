@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/files.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "base/files.h"
+#include "base/run_options.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
@@ -85,7 +85,7 @@ void write_kernel_sysint() {
     // depend on how often it ran. It is read whole before anything is written.
     std::string text;
     bool own_output_passed_over = false;
-    if (!find_template(output_name, target::library_variable, text, own_output_passed_over)) {
+    if (!find_template(output_name, library_variable, text, own_output_passed_over)) {
         // Without a template there is no interface header: an old file of
         // that name goes too (a directory of that name stays), unless it was
         // passed over as this run's own file.

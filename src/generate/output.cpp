@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/diag.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/run_options.h"
 #include "model/kinds.h"
 
 namespace ruz {
@@ -173,25 +173,6 @@ void write_c_header(OutputFile& f) {
         out(f, "/*Configuration Date : %d %d/%d */\n", t.year + 1900, t.month + 1, t.day);
         out(f, "/*Configuration Time : %d:%d:%d */\n", t.hour, t.minute, t.second);
     }
-}
-
-void decorate_in_place(std::string& s) {
-    std::size_t n = s.size();
-    if (n <= 2 || s.compare(n - 2, 2, "()") != 0) return;
-    s.resize(n - 2);
-    s.insert(s.begin(), '_');
-}
-
-std::string* decorate_entry_name(Word ref) {
-    std::string* s = text_of(ref);
-    if (s) decorate_in_place(*s);
-    return s;
-}
-
-Word capacity(Kind k) {
-    Word count = model.kind(k).count;
-    Word max = model.maxdefine.values[static_cast<std::size_t>(kind_info(k).max_field)];
-    return count > max ? count : max;
 }
 
 const char* txt(Word ref) {

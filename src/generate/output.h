@@ -1,11 +1,12 @@
 // What every generated kernel file shares: the header block, entry-name
 // decoration, capacities and formatted writing. Each generator writes its
-// file through an OutputFile (driver/output_file.h) and commits it at the end.
+// file through an OutputFile (base/output_file.h) and commits it at the end.
 #pragma once
 #include <cstdint>
 #include <string>
 
-#include "driver/output_file.h"
+#include "base/output_file.h"
+#include "model/figures.h"
 #include "model/model.h"
 
 namespace ruz {
@@ -27,16 +28,6 @@ std::string comment_line_text(const std::string& text);
 std::string c_comment_text(const std::string& text);
 // Header block, C comment form (kernel_sysint.h).
 void write_c_header(OutputFile& f);
-
-// Rewrites "name()" to "_name" in place and returns the text; other texts
-// (and the null text) are returned unchanged.
-std::string* decorate_entry_name(Word ref);
-void decorate_in_place(std::string& text);
-
-// The larger of a kind's count and its maxdefine maximum.
-Word capacity(Kind k);
-// n / 8 rounded up.
-inline Word bitmap_bytes(Word n) { return n / 8 + (n % 8 != 0 ? 1 : 0); }
 
 // Printing 32-bit words with the conventions of the formats: "%ld" prints
 // signed, "%lu"/"%lX" print the 32-bit pattern.

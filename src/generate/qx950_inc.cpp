@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/kinds.h"
@@ -33,7 +33,7 @@ void write_qx950_inc() {
     // output is created.
     std::string tpl_text;
     bool own_output_passed_over = false;
-    if (!find_template(output_name, target::library_variable, tpl_text, own_output_passed_over))
+    if (!find_template(output_name, library_variable, tpl_text, own_output_passed_over))
         emit_error(133, 1, 0, output_name);
 
     OutputFile f(output_name);
@@ -54,11 +54,11 @@ void write_qx950_inc() {
     }
 
     const bool timer = model.system_timer_in_use;
-    out(f, "CYCLIC_HANDLER\t.EQU\t%c\n", flag_char(model.kind(Kind::cyclic_hand).count != 0));
-    out(f, "ALARM_HANDLER\t.EQU\t%c\n", flag_char(model.kind(Kind::alarm_hand).count != 0));
+    out(f, "%s\t.EQU\t%c\n", target::symbol::cyclic_handler, flag_char(model.kind(Kind::cyclic_hand).count != 0));
+    out(f, "%s\t.EQU\t%c\n", target::symbol::alarm_handler, flag_char(model.kind(Kind::alarm_hand).count != 0));
     out(f, ";\n");
-    out(f, "USE_SYSTEM_TIME\t\t.EQU\t%c\n", flag_char(timer));
-    out(f, "USE_TIMER\t\t.EQU\t%c\n", flag_char(timer));
+    out(f, "%s\t\t.EQU\t%c\n", target::symbol::use_system_time, flag_char(timer));
+    out(f, "%s\t\t.EQU\t%c\n", target::symbol::use_timer, flag_char(timer));
     out(f, "__QX_TIMEOUT\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::timeout] == 1));
     out(f, "__QX_TASK_PAUSE\t\t.EQU\t%c\n", flag_char(model.system.values[sysf::task_pause] == 1));
     out(f, "\n\n");

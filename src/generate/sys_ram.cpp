@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
-#include "generate/figures.h"
+#include "base/diag.h"
+#include "base/files.h"
+#include "model/figures.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
@@ -21,55 +21,6 @@ constexpr const char* rule73 = ";-----------------------------------------------
 constexpr const char* rule37 = "; +-------------------------------------+\n";
 
 }  // namespace
-
-ManagementAreas management_areas() {
-    const auto& sys = model.system.values;
-    const bool timer = model.system_timer_in_use;
-    const Word T = capacity(Kind::task), F = capacity(Kind::flag), S = capacity(Kind::semaphore),
-               D = capacity(Kind::dataqueue), V = capacity(Kind::vdataqueue), M = capacity(Kind::mailbox),
-               P = capacity(Kind::memorypool), L = capacity(Kind::variable_memorypool),
-               C = capacity(Kind::cyclic_hand), A = capacity(Kind::alarm_hand);
-
-    const Word sys_sz = 4;
-    const Word systime_sz = timer ? 6 : 0;
-    const Word tskq_sz = sys[sysf::priority] + F + S + 2 * D + M + P + 2 * V;
-    const Word timq_sz = timer ? 10 : 0;
-    const Word tcb_sz = (sys[sysf::timeout] == 1 ? 20 : 18) * T;
-    const Word fcb_sz = 3 * F + 2 * bitmap_bytes(F);
-    const Word scb_sz = 2 * S + bitmap_bytes(S);
-    const Word mpf_sz = 6 * P + bitmap_bytes(P);
-    const Word mpl_sz = 52 * L;
-    const Word mcb_sz = 8 * M + 2 * bitmap_bytes(M);
-    const Word dcb_sz = 6 * D + bitmap_bytes(D);
-    const Word vdcb_sz = 6 * V + bitmap_bytes(V);
-    const Word chcb_sz = 5 * C;
-    const Word ahcb_sz = 5 * A;
-    Word other_sz = 13;
-    if (sys[sysf::task_pause] == 1) other_sz += 5;
-    if (model.com_stk != 0) other_sz += bitmap_bytes(model.num_stk);
-    const Word total = sys_sz + systime_sz + tskq_sz + timq_sz + tcb_sz + fcb_sz + scb_sz + mpf_sz + mpl_sz +
-                       mcb_sz + dcb_sz + vdcb_sz + chcb_sz + ahcb_sz + other_sz;
-    return {{{
-                {"__QX_SYSSZ", "System Management Area", sys_sz},
-                {"__QX_SYSTIMESZ", "System Time Management Area", systime_sz},
-                {"__QX_TSKQSZ", "Task Queue Management Area", tskq_sz},
-                {"__QX_TIMQSZ", "Timer Queue Management Area", timq_sz},
-                {"__QX_TCBSZ", "Task Management Area", tcb_sz},
-                {"__QX_FCBSZ", "Event Flag Management Area", fcb_sz},
-                {"__QX_SCBSZ", "Semaphore Management Area", scb_sz},
-                {"__QX_MPFSZ", "Fixed-size Memorypool Management Area without memorypool area", mpf_sz},
-                {"__QX_MPLSZ", "Variable-size Memorypool Management Area", mpl_sz},
-                {"__QX_MCBSZ", "Mailbox Management Area", mcb_sz},
-                {"__QX_DCBSZ", "Dataqueue Management Area", dcb_sz},
-                {"__QX_VDCBSZ", "Dataqueue Management Area", vdcb_sz},
-                {"__QX_CHCBSZ", "Cyclic Management Area", chcb_sz},
-                {"__QX_AHCBSZ", "Alarm Handler Management Area", ahcb_sz},
-                {"__QX_OTHERSZ", "Other Management Area", other_sz},
-            }},
-            total};
-}
-
-Word fixed_pool_bytes(const ObjectDef* pool) { return field(pool, mpff::num_block) * field(pool, mpff::siz_block); }
 
 namespace {
 
@@ -132,7 +83,7 @@ void write_sys_ram() {
     // appended to itself; it is read whole before anything is written.
     std::string library_text;
     bool own_output_passed_over = false;
-    if (!find_template(output_name, target::library_variable, library_text, own_output_passed_over))
+    if (!find_template(output_name, library_variable, library_text, own_output_passed_over))
         emit_error(133, 1, 0, output_name);
 
     OutputFile f(output_name);

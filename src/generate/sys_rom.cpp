@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/files.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/files.h"
+#include "base/run_options.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
@@ -31,14 +31,6 @@ constexpr const char* version_rule = "; +------------------------------------+\n
 // ";\n" + rule, title, rule + ";\n"
 void box(OutputFile& f, const char* title) {
     out(f, ";\n%s%s%s;\n", rule, title, rule);
-}
-
-// Double to a 32-bit word: truncated towards zero, clamped to the word's range
-// (NaN gives 0).
-Word to_word(double d) {
-    if (!(d > 0.0)) return 0;
-    if (d >= 4294967295.0) return 0xFFFFFFFFu;
-    return static_cast<Word>(d);
 }
 
 void write_head(OutputFile& f) {
@@ -70,25 +62,27 @@ void write_version(OutputFile& f) {
     out(f, "%s", version_rule);
     out(f, ";\t%s Version Number\n", "QX950");
     out(f, "%s", version_rule);
-    out(f, "\t.GLB\tqx_version\n");
-    out(f, "qx_version\t.EQU\t%sH\t;%s\n", digits.c_str(), comment);
+    out(f, "\t.GLB\t%s\n", target::symbol::qx_version);
+    out(f, "%s\t.EQU\t%sH\t;%s\n", target::symbol::qx_version, digits.c_str(), comment);
 }
 
 void write_declarations(OutputFile& f) {
-    static constexpr const char* lines[] = {
+    namespace sym = target::symbol;
+    static constexpr const char* counts[] = {
         "\t.GLB\t__NUM_PRI, __NUM_TSK, __NUM_STK, __COM_STK, __NUM_FLG\n",
         "\t.GLB\t__NUM_FLGB, __NUM_SEM, __NUM_SEMB, __NUM_DTQ, __NUM_DTQB\n",
         "\t.GLB\t__NUM_VDTQ, __NUM_VDTQB\n",
         "\t.GLB\t__NUM_MBX, __NUM_MBXB, __NUM_MAX_MBX_PRI, __NUM_MPF, __NUM_MPFB\n",
         "\t.GLB\t__NUM_MPL, __NUM_MPLB, __NUM_CYH, __NUM_ALH\n",
-        "\t.GLB\t__QX_HEAPSIZE, MEM_MAXSIZE\n\n",
+    };
+    static constexpr const char* tick_and_queues[] = {
         "\t.GLB\t__TIC_DENO, __TIC_NUME, __UNIT_TIME\n",
         "\t.GLB\t__flgQ_base, __semQ_base, __dtqSendQ_base\n",
         "\t.GLB\t__dtqRecvQ_base, __mbxQ_base, __mpfQ_base\n",
         "\t.GLB\t__vdtqRecvQ_base, __vdtqSendQ_base\n",
         "\t.GLB\t__QX_MPUCLOCK, __QX_UNITTIME\n",
-        "\t.GLB\tstmr_mod_reg, stmr_ctr_reg, stmr_int_reg, stmr_start\n",
-        "\t.GLB\tstmr_bit, stmr_int_IPL, stmr_mod_val, stmr_cnt\n",
+    };
+    static constexpr const char* tables[] = {
         "\t.GLB\t__D_Sys_TIME_H, __D_Sys_TIME_M, __D_Sys_TIME_L\n",
         "\t.GLB\t__Sys_Sp, __SYS_IPL, __SYS_STACK_SIZ, __TASK_STACK_SIZ\n",
         "\t.GLB\t__flgATR_base, __semATR_base, __dtqSendATR_base\n",
@@ -107,7 +101,12 @@ void write_declarations(OutputFile& f) {
         "\t.GLB\t__D_CHCB_ENT, __D_CHCB_CNT, __D_CHCB_ATR, __D_CHCB_PHS, __D_CHCB_EXF\n",
         "\t.GLB\t__D_AHCB_ENT, __D_AHCB_EXF\n\n",
     };
-    for (const char* l : lines) out(f, "%s", l);
+    for (const char* l : counts) out(f, "%s", l);
+    out(f, "\t.GLB\t__QX_HEAPSIZE, %s\n\n", sym::mem_maxsize);
+    for (const char* l : tick_and_queues) out(f, "%s", l);
+    out(f, "\t.GLB\t%s, %s, %s, %s\n", sym::stmr_mod_reg, sym::stmr_ctr_reg, sym::stmr_int_reg, sym::stmr_start);
+    out(f, "\t.GLB\t%s, %s, %s, %s\n", sym::stmr_bit, sym::stmr_int_IPL, sym::stmr_mod_val, sym::stmr_cnt);
+    for (const char* l : tables) out(f, "%s", l);
 }
 
 Word largest_mailbox_pri() {
@@ -170,13 +169,13 @@ void write_tick(OutputFile& f) {
 
 void write_module_info(OutputFile& f) {
     box(f, "; |         Module Infomations           |\n");
-    out(f, "\t.GLB\tUSE_SYSTEM_TIME\n");
-    out(f, "\t.GLB\tUSE_TIMER\n");
+    out(f, "\t.GLB\t%s\n", target::symbol::use_system_time);
+    out(f, "\t.GLB\t%s\n", target::symbol::use_timer);
     out(f, "\t.GLB\t__QX_TIMEOUT\n");
     out(f, "\t.GLB\t__QX_TASK_PAUSE\n");
     out(f, ";\n");
     // Kept by the assembler only when the symbol test is set.
-    out(f, ".if\ttest\n");
+    out(f, ".if\t%s\n", target::symbol::test);
     out(f, "\t.GLB\t__D_NUM_TSK, __D_NUM_PRI, __D_NUM_FLG, __D_NUM_SEM\n");
     out(f, "\t.GLB\t__D_NUM_MBX, __D_NUM_MPL, __D_NUM_CYH, __D_NUM_ALH\n");
     out(f, "\t.GLB\t__D_NUM_DTQ, __D_NUM_MPF\n");
@@ -218,11 +217,9 @@ void write_queue_bases(OutputFile& f) {
 void write_reload_count(OutputFile& f) {
     const ReloadCount r = system_reload_count();
     if (r.inexact) emit_warning(13, 0);
-    if (r.divisor == 1) out(f, "stmr_mod_val\t.EQU\t\t00H\n");
-    else if (r.divisor == 8) out(f, "stmr_mod_val\t.EQU\t\t40H\n");
-    else out(f, "stmr_mod_val\t.EQU\t\t80H\n");
+    out(f, "%s\t.EQU\t\t%s\n", target::symbol::stmr_mod_val, r.divisor == 1 ? "00H" : r.divisor == 8 ? "40H" : "80H");
     out(f, "; Unit_time is treated as %lu us.\n;\n", u32(r.unit_time));
-    out(f, "stmr_cnt\t\t.EQU\t\t%lu\n;\n", u32(r.reload()));
+    out(f, "%s\t\t.EQU\t\t%lu\n;\n", target::symbol::stmr_cnt, u32(r.reload()));
 }
 
 void write_system_timer(OutputFile& f) {
@@ -237,12 +234,12 @@ void write_system_timer(OutputFile& f) {
     out(f, "\n");
     if (timer == target::timer_other) return;  // the application drives the tick itself
     const target::Timer& reg = target::timer_of(timer);
-    out(f, "stmr_mod_reg\t.EQU\t\t0%lXH\n", u32(reg.mode_register));
-    out(f, "stmr_ctr_reg\t.EQU\t\t0%lXH\n", u32(reg.counter_register));
-    out(f, "stmr_int_reg\t.EQU\t\t0%lXH\n", u32(reg.interrupt_register));
-    out(f, "stmr_start\t\t.EQU\t\t0%lxH\n", u32(target::timer_start_register(timer)));
-    out(f, "stmr_bit\t\t.EQU\t\t0%lxH\n", u32(target::timer_start_bit(timer)));
-    out(f, "stmr_int_IPL\t.EQU\t\t0%lXH\n", u32(clk[clkf::IPL]));
+    out(f, "%s\t.EQU\t\t0%lXH\n", target::symbol::stmr_mod_reg, u32(reg.mode_register));
+    out(f, "%s\t.EQU\t\t0%lXH\n", target::symbol::stmr_ctr_reg, u32(reg.counter_register));
+    out(f, "%s\t.EQU\t\t0%lXH\n", target::symbol::stmr_int_reg, u32(reg.interrupt_register));
+    out(f, "%s\t\t.EQU\t\t0%lxH\n", target::symbol::stmr_start, u32(target::timer_start_register(timer)));
+    out(f, "%s\t\t.EQU\t\t0%lxH\n", target::symbol::stmr_bit, u32(target::timer_start_bit(timer)));
+    out(f, "%s\t.EQU\t\t0%lXH\n", target::symbol::stmr_int_IPL, u32(clk[clkf::IPL]));
     write_reload_count(f);
 }
 
@@ -299,31 +296,6 @@ void count_stacks() {
 }
 
 }  // namespace
-
-ReloadCount reload_count(Word tic_nume, Word mpu_clock) {
-    ReloadCount r{};
-    const Word tick_us = tic_nume * 1000u;
-    r.cycles = to_word(static_cast<double>(tick_us) * static_cast<double>(mpu_clock) * 0.000001);
-    if (r.cycles <= 65535) {
-        r.divisor = 1;
-    } else if (r.cycles <= 524287) {
-        r.divisor = 8;
-    } else {
-        r.divisor = 32;
-    }
-    r.inexact = r.cycles % r.divisor != 0;
-    r.count = r.cycles / r.divisor;
-    // With no clock there is no finite tick; the unit time is then 0.
-    r.unit_time = mpu_clock == 0
-                      ? 0
-                      : to_word(std::trunc(static_cast<double>(r.count * r.divisor) * 1000000.0 /
-                                           static_cast<double>(mpu_clock)));
-    return r;
-}
-
-ReloadCount system_reload_count() {
-    return reload_count(model.system.values[sysf::tic_nume], model.clock.values[clkf::mpu_clock]);
-}
 
 void write_sys_rom() {
     OutputFile f(output_name);

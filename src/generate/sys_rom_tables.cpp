@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "driver/diag.h"
-#include "generate/figures.h"
+#include "base/diag.h"
+#include "model/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/model.h"
@@ -340,27 +340,6 @@ void write_handlers(OutputFile& f) {
 }
 
 }  // namespace
-
-Word task_stack_bytes(ObjectDef* task) { return field(stack_owner(task), taskf::stack_size); }
-
-Word queue_entry_bytes(Kind k) { return k == Kind::vdataqueue ? 2 : 4; }
-
-ObjectDef* stack_owner(ObjectDef* task) {
-    const auto clear_marks = [] {
-        for (ObjectDef* t : list(Kind::task)) t->given &= ~visited_bit;
-    };
-    ObjectDef* current = task;
-    while (field(current, taskf::stack_size) == 0 && current->stack_partner != nullptr) {
-        current->given |= visited_bit;
-        current = current->stack_partner;
-        if (current->given & visited_bit) {
-            clear_marks();
-            emit_error(141, 1, 0, "common stack", txt(field(current, taskf::common_stack)));
-        }
-    }
-    clear_marks();
-    return current;
-}
 
 void write_object_tables(OutputFile& f) {
     write_attributes(f);

@@ -1,7 +1,7 @@
 // vector.tpl: the variable vector table (vectors 0 to 63, with the kernel's
 // service-call entries) and the fixed vector table (vectors 247 to 255).
-#include "driver/diag.h"
-#include "generate/figures.h"
+#include "base/diag.h"
+#include "model/figures.h"
 #include "generate/generators.h"
 #include "generate/output.h"
 #include "model/model.h"
@@ -90,21 +90,6 @@ void write_fixed_table(OutputFile& f) {
 }
 
 }  // namespace
-
-VectorOwner vector_owner(Word n) {
-    const VectorDef& v = model.vectors[n];
-    const char* entry = txt(v.entry_address);
-    const bool managed = v.os_int == 1;
-    if (n <= variable_vectors.last)
-        for (const target::ServiceCall& call : target::service_calls)
-            if (target::service_vector(call) == n) return {VectorOwnerKind::service_call, call.table_symbol, true};
-    if (n == task_pause_vector && task_pause() && is(v, dummy_handler))
-        return {VectorOwnerKind::task_pause, "__qx_match_adr", true};
-    if (is(v, timer_handler)) return {VectorOwnerKind::system_timer, entry, true};
-    if (is(v, dummy_handler)) return {VectorOwnerKind::dummy, entry, managed};
-    if (is(v, initial_handler)) return {VectorOwnerKind::reset, entry, managed};
-    return {VectorOwnerKind::handler, entry, managed};
-}
 
 void write_vector_tpl() {
     OutputFile f("vector.tpl");

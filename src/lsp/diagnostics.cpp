@@ -4,8 +4,8 @@
 #include <new>
 #include <optional>
 
-#include "driver/diag.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "reader/configurations.h"
 #include "lsp/outline.h"
 #include "lsp/read_only_disk.h"
 #include "model/defaults.h"

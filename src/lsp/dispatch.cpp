@@ -4,7 +4,7 @@
 #ifdef RUZ950_HAVE_JSON
 #include <nlohmann/json.hpp>
 
-#include "driver/options.h"
+#include "base/run_options.h"
 #include "lsp/diagnostics.h"
 #include "lsp/language.h"
 #include "lsp/outline.h"

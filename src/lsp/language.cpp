@@ -3,7 +3,7 @@
 #include "lsp/document.h"
 #include "model/kinds.h"
 #include "model/target.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz::lsp {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "driver/disk.h"
+#include "base/disk.h"
 
 namespace ruz::lsp {
 

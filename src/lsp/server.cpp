@@ -1,6 +1,6 @@
 #include "lsp/server.h"
 
-#include "driver/diag.h"
+#include "base/diag.h"
 
 #ifdef RUZ950_HAVE_JSON
 #include <cerrno>

@@ -12,11 +12,11 @@
 
 #include "makefile/scan_index.h"
 #include "makefile/sources.h"
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/files.h"
-#include "driver/output_file.h"
-#include "driver/platform.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "base/files.h"
+#include "base/output_file.h"
+#include "base/platform.h"
 #include "model/target.h"
 
 namespace ruz {
@@ -382,7 +382,7 @@ void check_names(const SourceSet& set, const std::string& program) {
 // control character cannot stand in the makefile: error 200.
 std::string library_default_line() {
     if (library_variable_set()) return {};
-    const std::optional<std::string> found = find_file("default.cfg", target::library_variable);
+    const std::optional<std::string> found = find_file("default.cfg", library_variable);
     if (!found) return {};
     const std::size_t slash = found->find_last_of(posix_names ? "/" : "/\\");
     std::string dir = slash == std::string::npos ? std::string(".") : found->substr(0, slash);
@@ -399,7 +399,7 @@ std::string library_default_line() {
         if (c == '#') value += '\\';
         value += c;
     }
-    return std::string(target::library_variable) + " ?= " + value;
+    return std::string(library_variable) + " ?= " + value;
 }
 
 // Two sources whose objects have one name (after normalising) would be
@@ -464,7 +464,7 @@ void write_makefile() {
         emit_error(133, 1, 0, "makefile");
     }
     if (error != 0) {
-        library_template = find_file(template_in_library, target::library_variable);
+        library_template = find_file(template_in_library, library_variable);
         if (!library_template) emit_error(133, 1, 0, template_in_library);
     }
 

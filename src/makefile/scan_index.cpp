@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/files.h"
-#include "driver/output_file.h"
-#include "driver/platform.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "base/files.h"
+#include "base/output_file.h"
+#include "base/platform.h"
 #include "makefile/include_lines.h"
 
 namespace ruz {

@@ -19,7 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/disk.h"
+#include "base/disk.h"
 #include "makefile/include_lines.h"
 #include "makefile/sources.h"
 

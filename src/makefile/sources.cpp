@@ -8,10 +8,10 @@
 #include <cstring>
 #include <numeric>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/files.h"
-#include "driver/platform.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "base/files.h"
+#include "base/platform.h"
 #include "makefile/scan_index.h"
 #include "model/target.h"
 
@@ -236,8 +236,8 @@ void normalise_name(std::string& name) {
 }
 
 std::optional<std::string> find_library_file(const std::string& name) {
-    if (!posix_names) return find_file(name, target::library_variable);
-    for (const std::string& dir : search_directories(target::library_variable)) {
+    if (!posix_names) return find_file(name, library_variable);
+    for (const std::string& dir : search_directories(library_variable)) {
         std::string path = join_library_path(dir, name);
         if (find_file(path, nullptr)) return path;
         // The smallest of the names that differ from `name` only in case.

@@ -9,15 +9,13 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "driver/diag.h"
-#include "driver/files.h"
-#include "generate/figures.h"
-#include "generate/output.h"
-#include "generate/sys_rom.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "model/defaults.h"
+#include "model/fields.h"
+#include "model/figures.h"
 #include "model/kinds.h"
 #include "model/target.h"
-#include "reader/fields.h"
 
 namespace ruz {
 
@@ -503,7 +501,7 @@ LibrarySymbols read_library_symbols() {
     for (const char* file : target::symbol_templates) {
         std::string text;
         bool passed_over = false;
-        if (!find_template(file, target::library_variable, text, passed_over)) continue;
+        if (!find_template(file, library_variable, text, passed_over)) continue;
         if (is_c_header(file)) {
             collect_c_identifiers(text, lib.template_symbols);
         } else {
@@ -514,7 +512,7 @@ LibrarySymbols read_library_symbols() {
     for (const char* file : target::startup_files) {
         std::string text;
         bool passed_over = false;
-        if (!find_template(file, target::library_variable, text, passed_over)) continue;
+        if (!find_template(file, library_variable, text, passed_over)) continue;
         collect_assembler_identifiers(text, lib.startup_symbols);
         collect_labels(text, lib.startup_labels);
         collect_sections(text, lib.sections);

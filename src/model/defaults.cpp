@@ -1,11 +1,11 @@
 #include "model/defaults.h"
 
-#include "driver/diag.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/run_options.h"
 #include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "model/model.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz {
 

@@ -11,9 +11,6 @@
 
 namespace ruz::target {
 
-// The environment variable that lists the kernel library's directories.
-inline constexpr const char* library_variable = "LIB950";
-
 // ---- registers ----
 
 // A register that task.context can name: its bit in the context and the
@@ -155,11 +152,33 @@ inline constexpr const char* initial_handler = "__SYS_INITIAL";  // the reset ve
 inline constexpr const char* symbol_templates[] = {"qx950.inc", "sys_ram.inc", "kernel_sysint.h"};
 // Symbols of the generated files outside the kernel's reserved forms (a
 // leading "__", or "_" and a capital letter, as in C): their constants, the
-// system timer's registers and the switch a conditional block of sys_rom.inc tests.
+// system timer's registers and the switch a conditional block of sys_rom.inc
+// tests. The generators write them by these names, and the name checks refuse
+// every one of them (generated_symbols) as a configured name.
+namespace symbol {
+inline constexpr const char* qx_version = "qx_version";            // sys_rom.inc: the library's version
+inline constexpr const char* mem_maxsize = "MEM_MAXSIZE";          // sys_rom.inc: declared, set by the library
+inline constexpr const char* tic_nume = "TIC_NUME";                // kernel_id.h: the tick
+inline constexpr const char* tic_deno = "TIC_DENO";
+inline constexpr const char* cyclic_handler = "CYCLIC_HANDLER";    // qx950.inc: switches
+inline constexpr const char* alarm_handler = "ALARM_HANDLER";
+inline constexpr const char* use_system_time = "USE_SYSTEM_TIME";
+inline constexpr const char* use_timer = "USE_TIMER";
+inline constexpr const char* stmr_mod_reg = "stmr_mod_reg";        // sys_rom.inc: the system timer
+inline constexpr const char* stmr_ctr_reg = "stmr_ctr_reg";
+inline constexpr const char* stmr_int_reg = "stmr_int_reg";
+inline constexpr const char* stmr_start = "stmr_start";
+inline constexpr const char* stmr_bit = "stmr_bit";
+inline constexpr const char* stmr_int_IPL = "stmr_int_IPL";
+inline constexpr const char* stmr_mod_val = "stmr_mod_val";
+inline constexpr const char* stmr_cnt = "stmr_cnt";
+inline constexpr const char* test = "test";                        // sys_rom.inc: a conditional block's switch
+}  // namespace symbol
 inline constexpr const char* generated_symbols[] = {
-    "qx_version", "MEM_MAXSIZE", "TIC_NUME", "TIC_DENO", "CYCLIC_HANDLER", "ALARM_HANDLER", "USE_SYSTEM_TIME",
-    "USE_TIMER", "stmr_mod_reg", "stmr_ctr_reg", "stmr_int_reg", "stmr_start", "stmr_bit", "stmr_int_IPL",
-    "stmr_mod_val", "stmr_cnt", "test",
+    symbol::qx_version,   symbol::mem_maxsize,     symbol::tic_nume,     symbol::tic_deno,     symbol::cyclic_handler,
+    symbol::alarm_handler, symbol::use_system_time, symbol::use_timer,   symbol::stmr_mod_reg, symbol::stmr_ctr_reg,
+    symbol::stmr_int_reg, symbol::stmr_start,      symbol::stmr_bit,     symbol::stmr_int_IPL, symbol::stmr_mod_val,
+    symbol::stmr_cnt,     symbol::test,
 };
 bool is_generated_symbol(std::string_view text);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "model/kinds.h"
 #include "model/target.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "model/target.h"
 
 namespace ruz {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz {
 

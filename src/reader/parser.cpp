@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "reader/actions.h"
 #include "reader/reader.h"
 #include "reader/scanner.h"
@@ -48,6 +48,8 @@ struct ParseStop {};
 
 Token lookahead;
 bool have_lookahead = false;
+// Where the token taken last ends: the end of a value as written.
+std::size_t taken_end = 0;
 
 const Token& peek() {
     if (!have_lookahead) {
@@ -57,7 +59,10 @@ const Token& peek() {
     return lookahead;
 }
 
-void take() { have_lookahead = false; }
+void take() {
+    have_lookahead = false;
+    taken_end = lookahead.span.end;
+}
 
 bool is_char(const Token& t, int c) { return t.kind == Tok::character && t.ch == c; }
 
@@ -235,7 +240,7 @@ void field_statement(Kind kind, std::size_t depth) {
     expect('=');
     auto allowed = [&](Form f) { return kw.forms[f].effect != Effect::not_a_form; };
     const Token& t = peek();
-    const std::size_t value_begin = last_token_begin();
+    const std::size_t value_begin = t.span.begin;
     Form form;
     FieldValue value;
     if (is_char(t, ';') && allowed(form_empty)) {
@@ -264,10 +269,8 @@ void field_statement(Kind kind, std::size_t depth) {
     } else {
         syntax_error();
     }
-    if (form == form_number || form == form_frequency || form == form_ms) {
-        peek();
-        value.written = written_since(value_begin);
-    }
+    if (form == form_number || form == form_frequency || form == form_ms)
+        value.written = scanned_text(value_begin, taken_end);
     expect(';');
     run_field_statement(kw, form, value);
 }
@@ -357,6 +360,7 @@ int parse_text(std::string text) {
 void reset_reader() {
     reset_scanner();
     have_lookahead = false;
+    taken_end = 0;
 }
 
 }  // namespace ruz

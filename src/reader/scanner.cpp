@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/diag.h"
-#include "driver/files.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "reader/number.h"
 
 namespace ruz {
@@ -25,9 +25,6 @@ std::string text;         // the whole input
 std::size_t pos = 0;      // next byte of `text`
 std::size_t last_pos = 0; // `pos` before the last get(), for unget()
 bool ended = false;       // end of input has been returned
-// Where the last token returned began and ended, and where the one before
-// it ended: the text of a value as it was written.
-std::size_t token_begin = 0, token_end = 0, previous_end = 0;
 
 std::optional<Kind> context;
 bool equals_seen = false;
@@ -125,7 +122,10 @@ std::optional<Token> scan_word() {
 // A one-character token that began at `at`.
 Token character_token(int c, std::size_t at) {
     token_span = TokenSpan{at, at + 1, false};
-    return Token{Tok::character, c};
+    Token tok;
+    tok.kind = Tok::character;
+    tok.ch = c;
+    return tok;
 }
 
 Token scan_token();
@@ -138,23 +138,19 @@ void scanner_open_text(std::string input) {
     text = std::move(input);
     // A byte-order mark that an editor put before the text is no part of it.
     pos = last_pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    token_begin = token_end = previous_end = 0;
     ended = false;
     token_span = word_span = TokenSpan{};
 }
 
 Token next_token() {
     Token t = scan_token();
-    previous_end = token_end;
-    token_end = pos;
+    if (t.kind != Tok::end) t.span = token_span;
     return t;
 }
 
-std::size_t last_token_begin() { return token_begin; }
-
-std::string_view written_since(std::size_t begin) {
-    if (begin >= previous_end || previous_end > text.size()) return {};
-    return std::string_view(text).substr(begin, previous_end - begin);
+std::string_view scanned_text(std::size_t begin, std::size_t end) {
+    if (begin >= end || end > text.size()) return {};
+    return std::string_view(text).substr(begin, end - begin);
 }
 
 namespace {
@@ -164,7 +160,6 @@ Token scan_token() {
     for (;;) {
         int c = get();
         const std::size_t at = last_pos;
-        token_begin = at;
         if (c == ' ' || c == '\t') continue;
         if (c == '/') {
             int next = get();
@@ -212,7 +207,6 @@ void reset_scanner() {
     text.clear();
     text.shrink_to_fit();
     pos = last_pos = 0;
-    token_begin = token_end = previous_end = 0;
     ended = false;
     token_span = word_span = TokenSpan{};
 }

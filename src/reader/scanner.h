@@ -21,12 +21,19 @@ enum class Tok {
     character,     // any other character; `ch` is its byte
 };
 
+// Where a token stands in the text being read: byte offsets [begin, end).
+struct TokenSpan {
+    std::size_t begin = 0, end = 0;
+    bool word = false;  // a word or a number, not a single character
+};
+
 struct Token {
     Tok kind = Tok::end;
     int ch = 0;
     Kind def = Kind::system;
     const FieldKeyword* field = nullptr;
     Word value = 0;
+    TokenSpan span;  // empty at the end of the input
 };
 
 // Makes `in` the input of next_token. The stream is read to its end at once;
@@ -34,13 +41,10 @@ struct Token {
 void scanner_open(std::FILE* in);
 void scanner_open_text(std::string text);
 Token next_token();
-// Where the token that next_token() returned last begins in the input.
-std::size_t last_token_begin();
-// The input from `begin` (a last_token_begin()) to the end of the token
-// returned before the last one: a value as written, when the token after it
-// has been read. Valid until the next file is opened; empty when there is
-// no such text.
-std::string_view written_since(std::size_t begin);
+// The input from `begin` to `end` (offsets of token spans): a value as
+// written. Valid until the next file is opened; empty when there is no such
+// text.
+std::string_view scanned_text(std::size_t begin, std::size_t end);
 
 // The state carried from one file to the next: the definition keyword seen
 // last and whether a "=" was read since the last ";".
@@ -48,12 +52,9 @@ std::optional<Kind> current_context();
 bool after_equals();
 void reset_scanner();
 
-// Where tokens stand in the text being read: byte offsets [begin, end).
-struct TokenSpan {
-    std::size_t begin = 0, end = 0;
-    bool word = false;  // a word or a number, not a single character
-};
-// The last token scanned, and the last word or number.
+// The last token scanned (a word reported as stray among them; the end of
+// the input is none), and the last word or number: where a message about it
+// stands.
 TokenSpan last_token_span();
 TokenSpan last_word_span();
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
-#include "driver/options.h"
+#include "base/diag.h"
+#include "base/run_options.h"
 
 #ifdef RUZ950_HAVE_JSON
-#include "driver/files.h"
-#include "driver/output_file.h"
-#include "generate/figures.h"
+#include "base/files.h"
+#include "base/output_file.h"
+#include "model/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
 #include "model/kinds.h"

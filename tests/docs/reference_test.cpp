@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
-#include "reader/fields.h"
+#include "base/diag.h"
+#include "model/fields.h"
 #include "reader/keywords.h"
 
 namespace ruz::test {

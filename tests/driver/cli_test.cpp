@@ -1,8 +1,8 @@
 // The command line, the banner, the usage text and the files the driver opens.
 #include <gtest/gtest.h>
 
-#include "driver/files.h"
-#include "driver/options.h"
+#include "base/files.h"
+#include "app/options.h"
 #include "test_support.h"
 
 namespace ruz::test {

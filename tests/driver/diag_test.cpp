@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "test_support.h"
 
 namespace ruz::test {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "driver/disk.h"
-#include "driver/files.h"
+#include "base/disk.h"
+#include "base/files.h"
 #include "test_support.h"
 
 namespace ruz::test {

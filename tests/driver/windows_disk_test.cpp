@@ -10,8 +10,8 @@
 #include <optional>
 #include <windows.h>
 
-#include "driver/disk.h"
-#include "driver/platform.h"
+#include "base/disk.h"
+#include "base/platform.h"
 #include "test_support.h"
 
 namespace ruz {

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "driver/files.h"
+#include "base/files.h"
 #include "test_support.h"
 
 namespace ruz {

@@ -1,7 +1,7 @@
 // The bundled example through the whole program, and reproducible output.
 #include <gtest/gtest.h>
 
-#include "driver/platform.h"
+#include "base/platform.h"
 #include "test_support.h"
 
 namespace ruz::test {

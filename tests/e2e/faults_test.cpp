@@ -20,7 +20,7 @@
 #include <unistd.h>
 #endif
 
-#include "driver/disk.h"
+#include "base/disk.h"
 #include "memory_disk.h"
 #include "test_support.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "base/run_options.h"
+#include "reader/configurations.h"
 #include "model/defaults.h"
 #include "model/model.h"
 #include "model_builder.h"

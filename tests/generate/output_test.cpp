@@ -9,10 +9,10 @@
 #include <functional>
 #include <sys/stat.h>
 
-#include "driver/diag.h"
-#include "driver/options.h"
-#include "driver/output_file.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "base/run_options.h"
+#include "base/output_file.h"
+#include "reader/configurations.h"
 #include "generate/output.h"
 #include "memory_disk.h"
 #include "model/defaults.h"

@@ -10,9 +10,9 @@
 
 #include "makefile/makefile.h"
 #include "makefile/sources.h"
-#include "driver/diag.h"
-#include "driver/platform.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "base/platform.h"
+#include "reader/configurations.h"
 #include "model/defaults.h"
 #include "test_support.h"
 

@@ -1,7 +1,7 @@
 // The consistency checks on a model built in memory.
 #include "model_fixture.h"
 #include "model/target.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz::test {
 namespace {

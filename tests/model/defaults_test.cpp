@@ -1,7 +1,7 @@
 // Start-up state, the completion check after default.cfg and the reset
 // before the user's file.
 #include "model_fixture.h"
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz::test {
 namespace {

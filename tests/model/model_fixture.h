@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "driver/diag.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "base/run_options.h"
+#include "reader/configurations.h"
 #include "model/checks.h"
 #include "model/defaults.h"
 #include "model/model.h"

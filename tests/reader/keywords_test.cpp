@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reader/fields.h"
+#include "model/fields.h"
 #include "reader/keywords.h"
 
 namespace ruz::test {

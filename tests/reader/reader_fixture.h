@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "driver/diag.h"
-#include "driver/run.h"
+#include "base/diag.h"
+#include "reader/configurations.h"
 #include "model/defaults.h"
 #include "model/model.h"
 #include "reader/reader.h"

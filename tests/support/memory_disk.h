@@ -1,13 +1,13 @@
 // File systems for tests and fuzz targets: one held in memory, and one that
 // passes every operation on to another and fails the n-th with a chosen
-// error. They depend on the standard library and driver/disk.h only.
+// error. They depend on the standard library and base/disk.h only.
 #pragma once
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "driver/disk.h"
+#include "base/disk.h"
 
 namespace ruz::test {
 

@@ -1,6 +1,6 @@
 #include "model_builder.h"
 
-#include "reader/fields.h"
+#include "model/fields.h"
 
 namespace ruz::test {
 

@@ -8,10 +8,10 @@
 #include <map>
 #include <string_view>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/files.h"
-#include "driver/platform.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "base/files.h"
+#include "base/platform.h"
 
 namespace ruz::test {
 namespace {

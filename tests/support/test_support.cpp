@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/run.h"
+#include "app/run.h"
 
 namespace ruz::test {
 

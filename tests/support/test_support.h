@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 #include "memory_disk.h"
 
 namespace ruz::test {

@@ -12,8 +12,8 @@
 #include <vector>
 #include <windows.h>
 
-#include "driver/disk.h"
-#include "driver/platform.h"
+#include "base/disk.h"
+#include "base/platform.h"
 
 namespace ruz {
 

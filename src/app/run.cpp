@@ -1,20 +1,16 @@
-#include "driver/run.h"
+#include "app/run.h"
 
-#include <cerrno>
 #include <new>
 #include <string>
 
-#include "makefile/makefile.h"
-#include "driver/diag.h"
-#include "driver/files.h"
-#include "driver/options.h"
+#include "app/options.h"
+#include "base/diag.h"
+#include "base/files.h"
 #include "generate/generators.h"
-#include "model/checks.h"
-#include "model/defaults.h"
-#include "model/model.h"
-#include "model/target.h"
 #include "lsp/server.h"
-#include "reader/reader.h"
+#include "makefile/makefile.h"
+#include "model/defaults.h"
+#include "reader/configurations.h"
 #include "report/report.h"
 
 namespace ruz {
@@ -84,7 +80,7 @@ constexpr bool with_json = false;
 [[noreturn]] void version() {
     print_message("%s %s%s %s\n", program_name, release, release_suffix, release_date);
     std::string text;
-    if (const auto found = find_file("version", target::library_variable, &text)) {
+    if (const auto found = find_file("version", library_variable, &text)) {
         print_message("kernel library (%s):\n", found->c_str());
         if (!text.empty() && text.back() != '\n') text += '\n';
         std::fwrite(text.data(), 1, text.size(), message_out);
@@ -93,11 +89,6 @@ constexpr bool with_json = false;
         print_search_path();
     }
     end_run(0);
-}
-
-void read_configuration(std::string text) {
-    current_line = 1;
-    parse_text(std::move(text));
 }
 
 void run_sequence(int argc, char** argv) {
@@ -142,55 +133,8 @@ void run_sequence(int argc, char** argv) {
 
 }  // namespace
 
-std::string read_default_configuration() {
-    std::string defaults;
-    current_file_name = "default.cfg";
-    if (const int error = read_text_file("default.cfg", defaults); error != 0) {
-        // Only a file that is not there, or not the user's to read, gives way
-        // to the library's.
-        if (!no_such_file(error) && error != EACCES) emit_error(135, 1, 0);
-        auto found = find_file("default.cfg", target::library_variable, &defaults);
-        if (!found) {
-            // Where the installed library was looked for; LIB950 the user
-            // set speaks for itself.
-            if (!library_variable_set()) print_search_path();
-            emit_error(135, 1, 0);
-        }
-        current_file_name = *found;
-    }
-    return defaults;
-}
-
-void read_configurations(const std::string& config_file_name, const std::string* user_text) {
-    emit_progress(0);
-    read_configuration(read_default_configuration());
-    default_file_name = current_file_name;
-    complete_defaults();
-    reset_for_user_file();
-
-    emit_progress(1);
-    model.default_mode = false;
-    std::string user;
-    if (user_text != nullptr)
-        user = *user_text;
-    else if (read_text_file(config_file_name, user) != 0)
-        emit_error(136, 1, 0, config_file_name);
-    current_file_name = config_file_name;
-    read_configuration(std::move(user));
-    check_model();
-}
-
-void reset_run_state() {
-    options = RunOptions{};
-    config_timestamp = Timestamp{};
-    reset_option_scanner();
-    reset_diagnostics();
-    reset_reader();
-    reset_texts();
-    reset_objects();
-}
-
 int run(int argc, char** argv) {
+    reset_option_scanner();
     reset_run_state();
     if (argc > 0) argv[0] = const_cast<char*>(program_name);
     int status = 0;

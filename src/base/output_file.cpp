@@ -1,10 +1,10 @@
-#include "driver/output_file.h"
+#include "base/output_file.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
+#include "base/diag.h"
+#include "base/disk.h"
 
 namespace ruz {
 

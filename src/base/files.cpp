@@ -1,13 +1,12 @@
-#include "driver/files.h"
+#include "base/files.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/diag.h"
-#include "driver/disk.h"
-#include "driver/output_file.h"
-#include "model/target.h"
+#include "base/diag.h"
+#include "base/disk.h"
+#include "base/output_file.h"
 
 namespace ruz {
 
@@ -105,7 +104,7 @@ std::string parent_of(const std::string& path) {
     return sep == std::string::npos ? std::string() : path.substr(0, sep);
 }
 
-bool is_library_variable(const char* var) { return std::strcmp(var, target::library_variable) == 0; }
+bool is_library_variable(const char* var) { return std::strcmp(var, library_variable) == 0; }
 
 }  // namespace
 
@@ -128,7 +127,7 @@ std::optional<std::string> find_template(const std::string& name, const char* va
 }
 
 bool library_variable_set() {
-    const char* value = std::getenv(target::library_variable);
+    const char* value = std::getenv(library_variable);
     return value != nullptr && *value != '\0';
 }
 
@@ -155,19 +154,19 @@ std::vector<std::string> search_directories(const char* var) {
 
 void print_search_path() {
     if (library_variable_set()) {
-        print_message("search path : %s \n", target::library_variable);
+        print_message("search path : %s \n", library_variable);
         return;
     }
     std::string tried;
-    for (const std::string& dir : search_directories(target::library_variable))
+    for (const std::string& dir : search_directories(library_variable))
         tried += (tried.empty() ? ", " : ";") + dir;
-    print_message("search path : %s (%s)%s \n", target::library_variable,
-                  std::getenv(target::library_variable) ? "empty" : "not set", tried.c_str());
+    print_message("search path : %s (%s)%s \n", library_variable,
+                  std::getenv(library_variable) ? "empty" : "not set", tried.c_str());
 }
 
 std::string read_version_file() {
     std::string text;
-    if (!find_file("version", target::library_variable, &text)) {
+    if (!find_file("version", library_variable, &text)) {
         print_search_path();
         emit_error(134, 1, 0);
     }

@@ -1,14 +1,14 @@
-// The program's entry: options, banner or usage, and the fixed run sequence.
+// The whole run up to the first generated file, the part that the command
+// line and the language server share: default.cfg and the configuration read
+// into the model and checked, and the run state returned to its start.
 #pragma once
 #include <string>
 
 namespace ruz {
 
-// Runs the configurator and returns the exit status (0, 128 or an error number).
-int run(int argc, char** argv);
-
-// Returns every piece of run state to its start (options, messages, reader,
-// texts, model objects); run() does this first, tests may call it directly.
+// Returns every piece of run state to its start (settings, messages, reader,
+// texts, model objects); a run and each
+// of the language server's checks begin with it, tests may call it directly.
 void reset_run_state();
 
 // The text of default.cfg as a run finds it: the current directory's, else

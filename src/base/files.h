@@ -9,6 +9,9 @@
 
 namespace ruz {
 
+// The environment variable that lists the kernel library's directories.
+inline constexpr const char* library_variable = "LIB950";
+
 // Reads the whole file `path`; the error number when it cannot (ENOENT when
 // there is none, EISDIR for a directory), else 0.
 int read_text_file(const std::string& path, std::string& text);

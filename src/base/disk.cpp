@@ -1,4 +1,4 @@
-#include "driver/disk.h"
+#include "base/disk.h"
 
 #include <cstring>
 

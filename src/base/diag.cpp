@@ -1,9 +1,9 @@
-#include "driver/diag.h"
+#include "base/diag.h"
 
 #include <cstdarg>
 #include <cstring>
 
-#include "driver/options.h"
+#include "base/run_options.h"
 
 namespace ruz {
 

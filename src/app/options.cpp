@@ -1,4 +1,4 @@
-#include "driver/options.h"
+#include "app/options.h"
 
 #include <cctype>
 #include <cerrno>
@@ -6,12 +6,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "driver/diag.h"
+#include "base/diag.h"
 
 namespace ruz {
-
-RunOptions options;
-Timestamp config_timestamp;
 
 namespace {
 

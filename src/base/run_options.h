@@ -1,4 +1,6 @@
-// The run's options and the moment of the run.
+// The run's settings, which every part of the program reads: the options
+// the command line gave (set by app/options.cpp), the moment of the run and
+// the program's release.
 #pragma once
 #include <string>
 #include <vector>
@@ -30,33 +32,6 @@ struct Timestamp {
 
 extern RunOptions options;
 extern Timestamp config_timestamp;
-
-// The next option letter of the command line, 0 when the options end (at the
-// last argument, which names the configuration file). An argument that is
-// not an option, or a letter not in `letters`, is reported (errors 130, 129).
-int next_option(int argc, char** argv, const char* letters);
-void reset_option_scanner();
-// Takes the long options (--help, --version, --lsp, --report[=]FILE) out of
-// argv, and "--" followed by one argument, which ends the options: that
-// argument is the configuration file even when it begins with "-". Sets the
-// new argc; the remaining arguments keep their order. Anything else that
-// begins with "--" (an unknown long option, --report without a file, "--"
-// not followed by exactly one argument) stays in its place, where
-// next_option() reports it as error 129 with the letter "-", as it reports
-// an unknown letter, so that the options before it take effect (-s: no
-// banner with the usage text).
-void take_long_options(int& argc, char** argv);
-// Applies one option letter; false when the letter calls for the usage text.
-bool apply_option(int letter);
-// False while -Wipl or -Eipl has been begun and not finished.
-bool ipl_options_complete();
-// The configuration file's name: the argument, with ".cfg" appended unless
-// it already ends in ".cfg" (any case).
-std::string form_config_name(const char* arg);
-// Takes the date and time of the run once: the local clock, or
-// SOURCE_DATE_EPOCH (seconds since 1970, as UTC) when that is set to a valid
-// number, so that reproducible builds get identical files.
-void take_timestamp();
 
 inline constexpr const char* product_number = "950";
 inline constexpr const char* release = "V.4.00.16";

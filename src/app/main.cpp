@@ -1,3 +1,3 @@
-#include "driver/run.h"
+#include "app/run.h"
 
 int main(int argc, char** argv) { return ruz::run(argc, argv); }

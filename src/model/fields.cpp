@@ -1,4 +1,4 @@
-#include "reader/fields.h"
+#include "model/fields.h"
 
 #include <array>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "driver/disk.h"
+#include "base/disk.h"
 
 namespace ruz {
 

@@ -1,0 +1,3 @@
+#include "app/run.h"
+#include "lsp/server.h"
+#include "report/report.h"
