@@ -40,7 +40,9 @@ void record(const MessageRecord& m, void* context) {
 // Everything a run changes outside the model, put back when the check ends.
 class RunScope {
 public:
-    RunScope(const std::string& directory, Recording& rec) : disk_(directory) {
+    // `path`: the document's file, "" for a document that is no file here.
+    RunScope(const std::string& path, Recording& rec)
+        : disk_(path.empty() ? std::nullopt : std::optional<std::string>(directory_of(path))) {
         previous_disk_ = use_disk(&disk_);
         previous_out_ = message_out;
         message_out = stderr;  // standard output carries the protocol
@@ -181,7 +183,7 @@ std::vector<Diagnostic> check_document(const std::string& text, const std::strin
     Recording rec{&name, {}};
     std::vector<Diagnostic> out;
     {
-        RunScope scope(directory_of(path), rec);
+        RunScope scope(path, rec);
         run_guarded([&] {
             init_model();
             read_configurations(name, &text);
@@ -195,11 +197,11 @@ std::vector<Diagnostic> check_document(const std::string& text, const std::strin
     return out;
 }
 
-std::string find_default_configuration(const std::string& directory) {
+std::string find_default_configuration(const std::string& path) {
     const std::string none;
     Recording rec{&none, {}};
     std::string text;
-    RunScope scope(directory, rec);
+    RunScope scope(path, rec);
     run_guarded([&] { text = read_default_configuration(); });
     reset_run_state();
     return text;

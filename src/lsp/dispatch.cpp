@@ -111,7 +111,7 @@ struct Server::Impl {
     static json completion(const Document& doc, const json& params) {
         const LineIndex index(doc.text);
         const Outline outline = make_outline(doc.text);
-        const DefaultValues defaults(find_default_configuration(directory_of(doc.path)));
+        const DefaultValues defaults(find_default_configuration(doc.path));
         json items = json::array();
         for (const CompletionItem& c : complete(doc.text, index.offset(position_param(params)), outline, defaults)) {
             json item = {{"label", c.label},
@@ -130,7 +130,7 @@ struct Server::Impl {
         const LineIndex index(doc.text);
         const std::size_t at = index.offset(position_param(params));
         const auto text = lsp::hover(doc.text, at, make_outline(doc.text),
-                                     DefaultValues(find_default_configuration(directory_of(doc.path))));
+                                     DefaultValues(find_default_configuration(doc.path)));
         if (!text) return nullptr;
         const WordRange w = word_at(doc.text, at);
         return {{"contents", {{"kind", "markdown"}, {"value", *text}}}, {"range", range_of(index, w.begin, w.end)}};

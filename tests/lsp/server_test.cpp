@@ -127,6 +127,29 @@ TEST(Server, RefusesRequestsBeforeInitializeAndAfterShutdown) {
     EXPECT_EQ(abrupt.exit_status(), 1);
 }
 
+// default.cfg is kept between checks only while it is the same file: a
+// change shows at the next check; one far larger than any real default.cfg
+// is refused as unreadable (135) rather than read.
+TEST_F(Session, DefaultConfigurationFollowedAndBounded) {
+    const std::string text = "system {\n  priority = 8;\n};\n";
+    EXPECT_TRUE(find_code(open(text), 141).is_null());
+    {
+        std::ofstream(dir / "default.cfg", std::ios::trunc) << "CHANGEDWORD\n";
+    }
+    const json changed = find_code(open(text), 141);
+    ASSERT_FALSE(changed.is_null());
+    EXPECT_NE(changed["message"].get<std::string>().find("CHANGEDWORD"), std::string::npos);
+    {
+        std::ofstream big(dir / "default.cfg", std::ios::trunc);
+        std::ifstream real(fs::path(RUZ950_SOURCE_DIR) / "lib950" / "default.cfg");
+        big << real.rdbuf();
+        const std::string comment = "// " + std::string(1020, '-') + "\n";
+        for (int i = 0; i < 1100; ++i) big << comment;
+    }
+    const json diagnostics = open(text);
+    EXPECT_FALSE(find_code(diagnostics, 135).is_null()) << diagnostics.dump();
+}
+
 TEST_F(Session, ReadingErrorsAtTheirTokens) {
     // "999" is out of system.priority's range 1 to 255: error 139 on the
     // number, at line 2 columns 13 to 16.
