@@ -2,6 +2,7 @@
 // Language Server Protocol, answered from the documents the client opened.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     bool exited() const { return exited_; }
     int exit_status() const { return shutdown_ ? 0 : 1; }
 
+    // With deferred diagnostics, a document opened, changed or saved is only
+    // marked; publish_pending() then checks each marked document once, in
+    // its latest text. The caller asks for them when no message waits, so
+    // that a run of quick edits is checked once, not once an edit.
+    void defer_diagnostics(bool defer) { defer_ = defer; }
+    std::vector<std::string> publish_pending();
+
     struct Document {
         std::string text;
         std::string path;  // "" for a URI that is no file
@@ -33,7 +41,10 @@ public:
 
 private:
     struct Impl;
+    void diagnose(const std::string& uri, std::vector<std::string>& out);
     std::map<std::string, Document> documents_;
+    std::set<std::string> pending_;
+    bool defer_ = false;
     bool initialized_ = false, shutdown_ = false, exited_ = false;
 };
 

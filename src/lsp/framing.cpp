@@ -141,6 +141,12 @@ bool FrameReader::seek_header() {
     }
 }
 
+bool FrameReader::holds_input() const {
+    for (std::size_t i = at_; i < buffer_.size(); ++i)
+        if (buffer_[i] != '\r' && buffer_[i] != '\n') return true;
+    return false;
+}
+
 Frame FrameReader::next(std::string& body) {
     body.clear();
     if (lost_) {

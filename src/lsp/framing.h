@@ -28,8 +28,9 @@ public:
     using Read = std::function<std::size_t(char* into, std::size_t size)>;
     explicit FrameReader(Read read) : read_(std::move(read)) {}
     Frame next(std::string& body);
-    // Whether bytes that no message has taken yet are held.
-    bool holds_input() const { return at_ < buffer_.size(); }
+    // Whether bytes that no message has taken yet, other than blank lines,
+    // are held.
+    bool holds_input() const;
 
 private:
     bool fill();  // more bytes into the buffer; false at the end

@@ -140,6 +140,31 @@ for name, bad in broken:
     finally:
         server.close()
 
+# Edits that arrive together are checked once, in the last text: 100
+# changes written at once give one publication, for the last version.
+server = Server(env)
+try:
+    server.send(INIT)
+    server.wait_for(lambda m: m.get("id") == 0)
+    server.send(OPEN)
+    server.wait_for(lambda m: m.get("method") == "textDocument/publishDiagnostics")
+    data = b""
+    for version in range(2, 102):
+        data += notify("textDocument/didChange", {"textDocument": {"uri": DOC, "version": version}, "contentChanges": [
+            {"range": {"start": {"line": 1, "character": 13}, "end": {"line": 1, "character": 14}},
+             "text": str(version % 10)}]})
+    server.send(data)
+    last = server.wait_for(lambda m: m.get("method") == "textDocument/publishDiagnostics"
+                           and m["params"].get("version") == 101)
+    time.sleep(0.5)
+    publishes = [m for m in server.messages if m.get("method") == "textDocument/publishDiagnostics"]
+    check("quick edits: the last version published", last is not None)
+    check("quick edits: checked once, not once an edit", len(publishes) <= 3, "%d publications" % len(publishes))
+    server.send(request(1, "shutdown") + notify("exit"))
+    check("quick edits: session ends", server.wait_exit() == 0)
+finally:
+    server.close()
+
 # URIs that give no path on this machine: such a document is read as an
 # unsaved one, with the library's default.cfg only, and nothing next to a
 # path the URI might seem to name is read.
