@@ -13,6 +13,8 @@ request's sending to its answer arriving):
     and documentSymbol, once each; the server's peak resident memory;
   - 10,000 quick edits sent at once: publishes received and the time until
     the one for the last edit.
+The server's CPU time (user and system, /proc) is given beside the first two:
+on a loaded machine the wall clock includes waiting for a core.
 Targets: 20 ms for the first two, 1 s and 100 MB for the 5 MB document.
 LIB950 is set to the repository's lib950."""
 import json, os, statistics, subprocess, sys, time
@@ -75,6 +77,12 @@ class Server:
         return usage
 
 
+def cpu_seconds(pid):
+    """The process's user and system time so far (Linux)."""
+    fields = open('/proc/%d/stat' % pid).read().rsplit(')', 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
+
+
 def ms(seconds):
     return seconds * 1000
 
@@ -85,6 +93,7 @@ server.open(uri, text)
 server.publish()
 
 symbols = []
+cpu_before = cpu_seconds(server.proc.pid)
 for _ in range(20):
     server.id += 1
     start = time.perf_counter()
@@ -95,10 +104,13 @@ for _ in range(20):
     reply = json.loads(raw)
     assert reply['id'] == server.id and len(reply['result']) > 100
 
+symbols_cpu = (cpu_seconds(server.proc.pid) - cpu_before) / 20
+
 # One character of the first line's value changed back and forth: "400H" to "401H".
 line0 = text.split('\n')[1]
 column = line0.index('400H') + 2
 edits = []
+cpu_before = cpu_seconds(server.proc.pid)
 for version in range(2, 22):
     change = {'range': {'start': {'line': 1, 'character': column}, 'end': {'line': 1, 'character': column + 1}},
               'text': '1' if version % 2 == 0 else '0'}
@@ -108,6 +120,8 @@ for version in range(2, 22):
     m = server.publish()
     edits.append(time.perf_counter() - start)
     assert m['params']['version'] == version
+
+edits_cpu = (cpu_seconds(server.proc.pid) - cpu_before) / 20
 
 # 10,000 quick edits at once.
 burst = 10000
@@ -153,8 +167,10 @@ big_answer = len(raw)
 usage = server.finish()
 
 print('largest.cfg: %d bytes, %d lines' % (len(text), text.count('\n')))
-print('documentSymbol, median of 20: %.2f ms (max %.2f)' % (ms(statistics.median(symbols)), ms(max(symbols))))
-print('edit to diagnostics, median of 20: %.2f ms (max %.2f)' % (ms(statistics.median(edits)), ms(max(edits))))
+print('documentSymbol, median of 20: %.2f ms (max %.2f); server CPU time %.1f ms each'
+      % (ms(statistics.median(symbols)), ms(max(symbols)), ms(symbols_cpu)))
+print('edit to diagnostics, median of 20: %.2f ms (max %.2f); server CPU time %.1f ms each'
+      % (ms(statistics.median(edits)), ms(max(edits)), ms(edits_cpu)))
 print('%d quick edits: %d publishes, %.0f ms to the last' % (burst, publishes, ms(burst_time)))
 print('%d-byte document: open to diagnostics %.0f ms, documentSymbol %.0f ms (%d-byte answer), '
       'server peak memory %.1f MB' % (len(big), ms(big_open), ms(big_symbols), big_answer, usage.ru_maxrss / 1024))

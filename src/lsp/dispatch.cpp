@@ -56,7 +56,41 @@ std::string block_title(const Block& b) {
 
 // A JSON string of `s`, appended to `out`; bytes that are no UTF-8 become
 // U+FFFD, as the JSON library's own output has them.
-void append_string(std::string& out, std::string_view s) {
+// Where JSON text goes: a string, a count of its bytes, or a file. Each
+// takes characters and string views with +=.
+struct ByteCount {
+    std::size_t size = 0;
+    void operator+=(char) { ++size; }
+    void operator+=(std::string_view s) { size += s.size(); }
+};
+
+class FileText {
+public:
+    explicit FileText(std::FILE* file) : file_(file) {}
+    ~FileText() { flush(); }
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+    void operator+=(char c) {
+        buffer_ += c;
+        if (buffer_.size() >= limit) flush();
+    }
+    void operator+=(std::string_view s) {
+        buffer_ += s;
+        if (buffer_.size() >= limit) flush();
+    }
+    void flush() {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t limit = 1 << 16;
+    std::FILE* file_;
+    std::string buffer_;
+};
+
+template <typename Out>
+void append_string(Out& out, std::string_view s) {
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -97,14 +131,15 @@ void append_string(std::string& out, std::string_view s) {
             out += "\xEF\xBF\xBD";
             ++i;
         } else {
-            out.append(s, i, n);
+            out += s.substr(i, n);
             i += n;
         }
     }
     out += '"';
 }
 
-void append_position(std::string& out, Position p) {
+template <typename Out>
+void append_position(Out& out, Position p) {
     out += "{\"line\":";
     out += std::to_string(p.line);
     out += ",\"character\":";
@@ -112,13 +147,18 @@ void append_position(std::string& out, Position p) {
     out += '}';
 }
 
-void append_range(std::string& out, const LineIndex& index, std::size_t begin, std::size_t end) {
+template <typename Out>
+void append_range(Out& out, const LineIndex& index, std::size_t begin, std::size_t end) {
     out += "{\"start\":";
     append_position(out, index.position(begin));
     out += ",\"end\":";
     append_position(out, index.position(end));
     out += '}';
 }
+
+// A document larger than this has its outline written out as it is made
+// (in two passes, the first counting) rather than built whole first.
+constexpr std::size_t direct_answer_size = std::size_t{1} << 20;
 
 // LSP SymbolKind and CompletionItemKind numbers.
 constexpr int symbol_struct = 23, symbol_field = 8;
@@ -204,12 +244,11 @@ struct Server::Impl {
 
     // The outline as JSON text: a large document has tens of thousands of
     // symbols, which the JSON library's tree takes many times longer to build.
-    static void symbols_text(const Document& doc, std::string& out) {
-        const LineIndex index(doc.text);
-        out.reserve(out.size() + doc.text.size() * 12);  // about what a configuration takes
+    template <typename Out>
+    static void symbols_text(const Outline& outline, const LineIndex& index, Out& out) {
         out += '[';
         bool first_block = true;
-        for (const Block& b : make_outline(doc.text).blocks) {
+        for (const Block& b : outline.blocks) {
             if (!first_block) out += ',';
             first_block = false;
             out += "{\"name\":";
@@ -370,10 +409,29 @@ std::vector<std::string> Server::handle(const std::string& body) {
                 reply(Impl::hover(Impl::document(*this, params), params));
             } else if (method == "textDocument/documentSymbol") {
                 const Document& doc = Impl::document(*this, params);
-                std::string reply_text = "{\"jsonrpc\":\"2.0\",\"id\":" + dump(id) + ",\"result\":";
-                Impl::symbols_text(doc, reply_text);
-                reply_text += '}';
-                out.push_back(std::move(reply_text));
+                const LineIndex index(doc.text);
+                const Outline outline = make_outline(doc.text);
+                const std::string head = "{\"jsonrpc\":\"2.0\",\"id\":" + dump(id) + ",\"result\":";
+                if (direct_out_ && doc.text.size() > direct_answer_size) {
+                    // Written as it is made: the answer for a large document is
+                    // many times its size. Its length is counted first.
+                    ByteCount count;
+                    Impl::symbols_text(outline, index, count);
+                    FileText file(direct_out_);
+                    file += "Content-Length: " + std::to_string(head.size() + count.size + 1) + "\r\n\r\n";
+                    file += head;
+                    Impl::symbols_text(outline, index, file);
+                    file += '}';
+                    file.flush();
+                    std::fflush(direct_out_);
+                } else {
+                    std::string reply_text;
+                    reply_text.reserve(head.size() + doc.text.size() * 12);  // about what an outline takes
+                    reply_text += head;
+                    Impl::symbols_text(outline, index, reply_text);
+                    reply_text += '}';
+                    out.push_back(std::move(reply_text));
+                }
             } else if (method == "textDocument/definition") {
                 reply(Impl::definition(params.at("textDocument").at("uri").get<std::string>(),
                                        Impl::document(*this, params), params));

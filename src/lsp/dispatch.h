@@ -1,6 +1,7 @@
 // The protocol's messages: JSON-RPC 2.0 requests and notifications of the
 // Language Server Protocol, answered from the documents the client opened.
 #pragma once
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,9 @@ public:
     // that a run of quick edits is checked once, not once an edit.
     void defer_diagnostics(bool defer) { defer_ = defer; }
     std::vector<std::string> publish_pending();
+    // Large answers (the outline) written framed straight to `file` as they
+    // are made, in place of being returned by handle().
+    void write_large_answers_to(std::FILE* file) { direct_out_ = file; }
 
     struct Document {
         std::string text;
@@ -45,6 +49,7 @@ private:
     std::map<std::string, Document> documents_;
     std::set<std::string> pending_;
     bool defer_ = false;
+    std::FILE* direct_out_ = nullptr;
     bool initialized_ = false, shutdown_ = false, exited_ = false;
 };
 

@@ -70,12 +70,17 @@ int run_language_server() {
     message_out = stderr;
     lsp::Server server;
     server.defer_diagnostics(true);
+    server.write_large_answers_to(stdout);
     lsp::FrameReader reader(read_input);
     std::string body;
     int status = 1;  // the input ended without "exit"
     for (;;) {
         const lsp::Frame f = reader.next(body);
-        if (f == lsp::Frame::end) break;
+        if (f == lsp::Frame::end) {
+            // The client has gone, or gave its messages all at once.
+            for (const std::string& publish : server.publish_pending()) send(publish);
+            break;
+        }
         if (f == lsp::Frame::malformed)
             std::fprintf(stderr, "%s: --lsp: a message without a valid Content-Length was skipped\n", program_name);
         else
