@@ -6,6 +6,7 @@
 
 #include "driver/diag.h"
 #include "driver/run.h"
+#include "generate/generators.h"
 #include "lsp/outline.h"
 #include "lsp/read_only_disk.h"
 #include "model/defaults.h"
@@ -187,6 +188,8 @@ std::vector<Diagnostic> check_document(const std::string& text, const std::strin
         run_guarded([&] {
             init_model();
             read_configurations(name, &text);
+            // The one message of the files' writing that is about the text.
+            warn_without_start_task();
         });
         // The model is still the run's: the checks' messages find their objects in it.
         const LineIndex index(text);

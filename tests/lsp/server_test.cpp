@@ -178,6 +178,24 @@ TEST_F(Session, CheckMessagesOnTheirBlock) {
     EXPECT_EQ(e["range"], range(2, 0, 2, 7));
 }
 
+// Warning 8 comes while a run writes its files, which the server does not:
+// it is given all the same, for the example without its one task started at
+// start-up, and not for the example itself.
+TEST_F(Session, NoTaskStartedAtStartUpIsWarned) {
+    std::ifstream in(fs::path(RUZ950_SOURCE_DIR) / "examples" / "sample.cfg", std::ios::binary);
+    const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string on = "initial_start = ON;";
+    const std::size_t at = sample.find(on);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_TRUE(find_code(open(sample), 8).is_null());
+    std::string without = sample;
+    without.erase(at, on.size());
+    const json w = find_code(open(without), 8);
+    ASSERT_FALSE(w.is_null());
+    EXPECT_EQ(w["message"], "Initial Start Task not defined");
+    EXPECT_EQ(w["severity"], 2);
+}
+
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
     open("system { priority = 16; };\n");
     const auto replies = send({{"jsonrpc", "2.0"},
