@@ -154,6 +154,11 @@ Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& in
         if (!span.word && span.end > span.begin && span.begin < text.size() &&
             text[span.begin] == ';')
             span = m.word;
+        // A token cut inside a character (the scanner reads bytes: a stray
+        // "é" is refused at its first) covers the whole character.
+        while (span.end > span.begin && span.end < text.size() &&
+               (static_cast<unsigned char>(text[span.end]) & 0xC0) == 0x80)
+            ++span.end;
         if (span.end > span.begin && span.end <= text.size() && index.position(span.begin).line == line) {
             d.start = index.position(span.begin);
             d.end = index.position(span.end);

@@ -196,6 +196,21 @@ TEST_F(Session, NoTaskStartedAtStartUpIsWarned) {
     EXPECT_EQ(w["severity"], 2);
 }
 
+// A stray character outside ASCII is marked whole: one UTF-16 unit for "é"
+// and "€", two for "😀", which lies outside the Basic Multilingual Plane.
+TEST_F(Session, StrayCharacterMarkedWhole) {
+    const struct {
+        const char* character;
+        int width;
+    } cases[] = {{"\xc3\xa9", 1}, {"\xe2\x82\xac", 1}, {"\xf0\x9f\x98\x80", 2}};
+    for (const auto& c : cases) {
+        const json d = open(std::string("system {\n  priority = 16; ") + c.character + "\n};\n");
+        const json e = find_code(d, 138);
+        ASSERT_FALSE(e.is_null()) << d;
+        EXPECT_EQ(e["range"], range(1, 17, 1, 17 + c.width)) << c.character;
+    }
+}
+
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
     open("system { priority = 16; };\n");
     const auto replies = send({{"jsonrpc", "2.0"},
