@@ -1,5 +1,7 @@
 #include "lsp/language.h"
 
+#include <algorithm>
+
 #include "lsp/document.h"
 #include "model/kinds.h"
 #include "model/target.h"
@@ -156,6 +158,11 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
     if (!b) {
         for (int k = 0; k < kind_count; ++k) {
             const Kind kind = static_cast<Kind>(k);
+            // A single block already in the text is not offered again.
+            if (!is_numbered(kind) && kind != Kind::interrupt_vector &&
+                std::any_of(outline.blocks.begin(), outline.blocks.end(),
+                            [&](const Block& other) { return other.kind == kind; }))
+                continue;
             CompletionItem item{kind_keyword(kind), ItemKind::block, "", kind_documentation(kind), ""};
             if (is_numbered(kind)) {
                 item.detail = std::string(kind_keyword(kind)) + "[ID] { ... };";
@@ -175,6 +182,12 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
         for (int i = 0; i < field_keyword_count(); ++i) {
             const FieldKeyword& kw = field_keyword_at(i);
             if (kw.kind != b->kind) continue;
+            // A field the block already gives (elsewhere than where the
+            // cursor is) is not offered again.
+            if (std::any_of(b->statements.begin(), b->statements.end(), [&](const Statement& st) {
+                    return st.keyword == &kw && (offset < st.begin || offset > st.end);
+                }))
+                continue;
             items.push_back({kw.word, ItemKind::field,
                              value_summary(kw) + " (default.cfg: " + defaults.value(kw.kind, kw.word) + ")",
                              field_documentation(kw, defaults), ""});

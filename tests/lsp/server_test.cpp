@@ -254,6 +254,24 @@ TEST_F(Session, CompletesBlocksFieldsAndWords) {
     EXPECT_EQ(labels(words), (std::vector<std::string>{"ON", "OFF", "on", "off"}));
 }
 
+// What the text already has is not offered again: a single block defined,
+// a field given in the block; a numbered block and the field being written
+// are.
+TEST_F(Session, CompletionLeavesOutWhatIsGiven) {
+    open("system {\n  priority = 16;\n  stack_size = 100H;\n  sta\n};\ntask[1] { priority = 1; };\n\n");
+    const json top = request("textDocument/completion", at(6, 0));
+    EXPECT_TRUE(item(top, "system").is_null()) << top;
+    EXPECT_FALSE(item(top, "clock").is_null());
+    EXPECT_FALSE(item(top, "task").is_null());
+
+    const json fields = request("textDocument/completion", at(3, 5));
+    EXPECT_TRUE(item(fields, "priority").is_null()) << fields;
+    EXPECT_TRUE(item(fields, "stack_size").is_null()) << fields;
+    EXPECT_FALSE(item(fields, "system_IPL").is_null()) << fields;
+    // On the word of a given field, that field is offered (it is being changed).
+    EXPECT_FALSE(item(request("textDocument/completion", at(1, 4)), "priority").is_null());
+}
+
 TEST_F(Session, HoverTellsRangeDefaultAndOmission) {
     open("system {\n  priority = 16;\n};\n");
     json h = request("textDocument/hover", at(1, 4));
