@@ -202,7 +202,7 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
         const FieldDesc& d = field_desc(kw->kind, field);
         if (form == form_symbol && d.check == Check::keywords)
             for (const char* w : d.keywords) items.push_back({w, ItemKind::word, d.name, "", ""});
-        if (form == form_symbol && d.check == Check::regset) {
+        if ((form == form_symbol || form == form_symbols) && d.check == Check::regset) {
             for (const auto& r : target::registers) items.push_back({r.name, ItemKind::word, d.name, "", ""});
             items.push_back({"NONE", ItemKind::word, d.name, "", ""});
         }

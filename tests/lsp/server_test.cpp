@@ -5,6 +5,7 @@
 #ifdef RUZ950_HAVE_JSON
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -252,6 +253,14 @@ TEST_F(Session, CompletesBlocksFieldsAndWords) {
 
     const json words = request("textDocument/completion", at(3, 18));
     EXPECT_EQ(labels(words), (std::vector<std::string>{"ON", "OFF", "on", "off"}));
+}
+
+// A task's context is a list of registers: they are offered after "=".
+TEST_F(Session, CompletesContextRegisters) {
+    open("task[1] {\n  context = \n};\n");
+    const std::vector<std::string> got = labels(request("textDocument/completion", at(1, 12)));
+    for (const char* r : {"R0", "R1", "R2", "R3", "A0", "A1", "SB", "FB", "NONE"})
+        EXPECT_NE(std::find(got.begin(), got.end(), r), got.end()) << r;
 }
 
 // What the text already has is not offered again: a single block defined,
