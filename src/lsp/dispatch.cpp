@@ -227,6 +227,7 @@ struct Server::Impl {
             if (!c.detail.empty()) item["detail"] = c.detail;
             if (!c.documentation.empty()) item["documentation"] = {{"kind", "markdown"}, {"value", c.documentation}};
             if (!c.insert_text.empty()) item["insertText"] = c.insert_text;
+            if (c.snippet) item["insertTextFormat"] = 2;
             items.push_back(std::move(item));
         }
         return {{"isIncomplete", false}, {"items", items}};

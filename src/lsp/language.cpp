@@ -6,6 +6,7 @@
 #include "model/kinds.h"
 #include "model/target.h"
 #include "reader/fields.h"
+#include "reader/number.h"
 
 namespace ruz::lsp {
 
@@ -169,7 +170,19 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
                 item.insert_text = std::string(kind_keyword(kind)) + "[]";
             } else if (kind == Kind::interrupt_vector) {
                 item.detail = "interrupt_vector[number] { ... };";
-                item.insert_text = "interrupt_vector[]";
+                // The empty form is an error for a vector: the first number the
+                // text does not define yet, ready to be typed over.
+                Word n = 0;
+                for (bool taken = true; taken; ++n) {
+                    taken = std::any_of(outline.blocks.begin(), outline.blocks.end(), [&](const Block& other) {
+                        if (other.kind != Kind::interrupt_vector || !other.id) return false;
+                        const NumberValue v = number_value(*other.id);
+                        return !v.malformed && v.kind == NumberKind::number && v.value == n;
+                    });
+                    if (!taken) break;
+                }
+                item.insert_text = "interrupt_vector[${1:" + std::to_string(n) + "}]";
+                item.snippet = true;
             } else {
                 item.detail = std::string(kind_keyword(kind)) + " { ... };";
             }

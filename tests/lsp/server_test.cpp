@@ -267,9 +267,13 @@ TEST_F(Session, CompletesContextRegisters) {
 // a field given in the block; a numbered block and the field being written
 // are.
 TEST_F(Session, CompletionLeavesOutWhatIsGiven) {
-    open("system {\n  priority = 16;\n  stack_size = 100H;\n  sta\n};\ntask[1] { priority = 1; };\n\n");
-    const json top = request("textDocument/completion", at(6, 0));
+    open("system {\n  priority = 16;\n  stack_size = 100H;\n  sta\n};\ntask[1] { priority = 1; };\n"
+         "interrupt_vector[0] { };\ninterrupt_vector[01H] { };\n\n");
+    const json top = request("textDocument/completion", at(8, 0));
     EXPECT_TRUE(item(top, "system").is_null()) << top;
+    // A vector needs its number: the first one the text leaves free.
+    EXPECT_EQ(item(top, "interrupt_vector")["insertText"], "interrupt_vector[${1:2}]");
+    EXPECT_EQ(item(top, "interrupt_vector")["insertTextFormat"], 2);
     EXPECT_FALSE(item(top, "clock").is_null());
     EXPECT_FALSE(item(top, "task").is_null());
 
