@@ -1,6 +1,7 @@
 #include "lsp/language.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "lsp/document.h"
 #include "model/kinds.h"
@@ -237,6 +238,16 @@ std::optional<std::string> hover(std::string_view text, std::size_t offset, cons
     if (const Block* b = outline.block_at(offset))
         if (const FieldKeyword* kw = field_keyword(b->kind, word)) return field_documentation(*kw, defaults);
     if (auto m = find_keyword(word, std::nullopt); m && m->definition) return kind_documentation(m->kind);
+    // A number in any form the reader takes: its value in decimal and hex.
+    if (word[0] >= '0' && word[0] <= '9') {
+        const NumberValue v = number_value(word);
+        if (!v.malformed && v.kind == NumberKind::number) {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "%llXH", static_cast<unsigned long long>(v.value));
+            return "`" + std::string(word) + "` = " + std::to_string(v.value) + " = `" +
+                   (hex[0] >= 'A' ? "0" : "") + hex + "`";
+        }
+    }
     return std::nullopt;
 }
 

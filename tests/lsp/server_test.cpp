@@ -293,7 +293,18 @@ TEST_F(Session, HoverTellsRangeDefaultAndOmission) {
     EXPECT_NE(text.find("default.cfg: 16."), std::string::npos) << text;
     EXPECT_NE(text.find("Left out: a warning."), std::string::npos) << text;
     EXPECT_EQ(h["result"]["range"], range(1, 2, 1, 10));
-    EXPECT_TRUE(request("textDocument/hover", at(1, 13))["result"].is_null());
+    EXPECT_TRUE(request("textDocument/hover", at(1, 1))["result"].is_null());
+}
+
+// A number, in whichever form it is written: its value in decimal and hex.
+TEST_F(Session, HoverOnNumbers) {
+    open("system {\n  priority = 16;\n  stack_size = 200H;\n  message_pri = 0xff;\n};\n");
+    const struct {
+        int line, character;
+        const char* text;
+    } cases[] = {{1, 13, "`16` = 16 = `10H`"}, {2, 16, "`200H` = 512 = `200H`"}, {3, 18, "`0xff` = 255 = `0FFH`"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(request("textDocument/hover", at(c.line, c.character))["result"]["contents"]["value"], c.text);
 }
 
 TEST_F(Session, OutlineAndSharedStackDefinition) {
