@@ -61,15 +61,33 @@ std::string form_text(int form, const FieldDesc& d) {
     }
 }
 
+// Whether leaving the field out of its block is an error.
+bool required_field(const FieldKeyword& kw, int field) {
+    if (kw.kind == Kind::interrupt_vector)  // the block's close requires these two
+        return field == vecf::entry_address || field == vecf::os_int;
+    return field_desc(kw.kind, field).user_required == 2;
+}
+
 std::string left_out(const FieldKeyword& kw, int field) {
     const KindInfo& info = kind_info(kw.kind);
-    if (kw.kind == Kind::interrupt_vector)  // the block's close requires these two
-        return field == vecf::entry_address || field == vecf::os_int
-                   ? "an error (" + std::to_string(info.missing_error) + ")"
-                   : "nothing";
-    const FieldDesc& d = field_desc(kw.kind, field);
-    if (d.user_required == 2) return "an error (" + std::to_string(info.missing_error) + ")";
-    return d.user_required == 1 ? "a warning" : "nothing";
+    if (required_field(kw, field)) return "an error (" + std::to_string(info.missing_error) + ")";
+    if (kw.kind == Kind::interrupt_vector) return "nothing";
+    return field_desc(kw.kind, field).user_required == 1 ? "a warning" : "nothing";
+}
+
+// A block with its required fields, as a snippet after `head` ("task[${1}]"):
+// one tab stop a value; "" when the kind requires none.
+std::string block_snippet(Kind kind, const std::string& head, int first_stop) {
+    std::string body;
+    int stop = first_stop;
+    for (int i = 0; i < field_keyword_count(); ++i) {
+        const FieldKeyword& kw = field_keyword_at(i);
+        if (kw.kind != kind) continue;
+        const int field = first_assigned_field(kw);
+        if (field < 0 || !required_field(kw, field)) continue;
+        body += "\t" + std::string(kw.word) + " = ${" + std::to_string(stop++) + "};\n";
+    }
+    return body.empty() ? "" : head + " {\n" + body + "};";
 }
 
 const FieldKeyword* field_keyword(Kind kind, std::string_view word) {
@@ -187,7 +205,18 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
             } else {
                 item.detail = std::string(kind_keyword(kind)) + " { ... };";
             }
+            // The whole block with the fields it cannot do without.
+            const std::string head = item.snippet ? item.insert_text
+                                     : is_numbered(kind) ? std::string(kind_keyword(kind)) + "[${1}]"
+                                                         : std::string(kind_keyword(kind));
+            const std::string whole = block_snippet(kind, head, head.find("${1") != std::string::npos ? 2 : 1);
             items.push_back(std::move(item));
+            if (!whole.empty()) {
+                CompletionItem block{std::string(kind_keyword(kind)) + " { required fields }", ItemKind::block,
+                                     "with the fields it requires", kind_documentation(kind), whole};
+                block.snippet = true;
+                items.push_back(std::move(block));
+            }
         }
         return items;
     }

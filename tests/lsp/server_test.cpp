@@ -274,6 +274,13 @@ TEST_F(Session, CompletionLeavesOutWhatIsGiven) {
     // A vector needs its number: the first one the text leaves free.
     EXPECT_EQ(item(top, "interrupt_vector")["insertText"], "interrupt_vector[${1:2}]");
     EXPECT_EQ(item(top, "interrupt_vector")["insertTextFormat"], 2);
+    // Blocks with the fields whose absence is an error, one tab stop each
+    // (task.entry_address and task.name; a vector's entry_address and os_int).
+    EXPECT_EQ(item(top, "task { required fields }")["insertText"],
+              "task[${1}] {\n\tentry_address = ${2};\n\tname = ${3};\n};");
+    EXPECT_EQ(item(top, "interrupt_vector { required fields }")["insertText"],
+              "interrupt_vector[${1:2}] {\n\tentry_address = ${2};\n\tos_int = ${3};\n};");
+    EXPECT_EQ(item(top, "task { required fields }")["insertTextFormat"], 2);
     EXPECT_FALSE(item(top, "clock").is_null());
     EXPECT_FALSE(item(top, "task").is_null());
 
