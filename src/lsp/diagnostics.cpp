@@ -148,6 +148,18 @@ Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& in
     d.message = m.text;
     if (m.in_document && m.line != 0) {
         const int line = static_cast<int>(m.line) - 1;
+        // A message about a whole block ("double definition <system>"), given
+        // when its end is read: on the block's keyword.
+        if (const std::size_t open = m.text.rfind('<'); open != std::string::npos && m.text.back() == '>') {
+            const auto kind = kind_named(std::string_view(m.text).substr(open + 1, m.text.size() - open - 2));
+            const std::size_t at = index.line_begin(line);
+            for (const Block& b : outline.blocks)
+                if (kind && b.kind == *kind && at >= b.begin && at <= b.end) {
+                    d.start = index.position(b.begin);
+                    d.end = index.position(b.header_end);
+                    return d;
+                }
+        }
         // The token the scanner read last, or for a ";" the word or number
         // before it: the value that the statement's action refused.
         TokenSpan span = m.token;

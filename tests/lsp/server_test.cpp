@@ -212,6 +212,16 @@ TEST_F(Session, StrayCharacterMarkedWhole) {
     }
 }
 
+// A single block given twice: the message, read at the second block's end,
+// is on that block's keyword.
+TEST_F(Session, DoubleDefinitionOnTheBlock) {
+    const json d = open("system {\n  priority = 16;\n};\nsystem {\n  priority = 16;\n};\n");
+    const json e = find_code(d, 146);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["message"], "double definition <system>");
+    EXPECT_EQ(e["range"], range(3, 0, 3, 6));
+}
+
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
     open("system { priority = 16; };\n");
     const auto replies = send({{"jsonrpc", "2.0"},
