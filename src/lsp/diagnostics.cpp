@@ -166,6 +166,30 @@ Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& in
         if (!span.word && span.end > span.begin && span.begin < text.size() &&
             text[span.begin] == ';')
             span = m.word;
+        // A syntax error at a line's first word right after a value on an
+        // earlier line: the ";" after that value is missing, and the
+        // message goes on the value it should follow.
+        if (m.number == 138 && span.end > span.begin && span.begin <= text.size() &&
+            is_word_byte(text[span.begin])) {
+            std::size_t prev = span.begin;
+            bool new_line = false;
+            while (prev > 0 && (text[prev - 1] == ' ' || text[prev - 1] == '\t' || text[prev - 1] == '\r' ||
+                                text[prev - 1] == '\n')) {
+                new_line = new_line || text[prev - 1] == '\n';
+                --prev;
+            }
+            if (new_line && prev > 0 && is_word_byte(text[prev - 1])) {
+                const WordRange value = word_at(text, prev - 1);
+                const int value_line = index.position(value.begin).line;
+                const std::size_t line_start = index.line_begin(value_line);
+                if (std::string_view(text).substr(line_start, value.begin - line_start).find("//") ==
+                    std::string_view::npos) {
+                    d.start = index.position(value.begin);
+                    d.end = index.position(value.end);
+                    return d;
+                }
+            }
+        }
         // A token cut inside a character (the scanner reads bytes: a stray
         // "é" is refused at its first) covers the whole character.
         while (span.end > span.begin && span.end < text.size() &&

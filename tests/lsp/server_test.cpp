@@ -222,6 +222,15 @@ TEST_F(Session, DoubleDefinitionOnTheBlock) {
     EXPECT_EQ(e["range"], range(3, 0, 3, 6));
 }
 
+// A ";" left out at a line's end: the syntax error, found at the next
+// line's first word, is shown on the value the ";" should follow.
+TEST_F(Session, MissingSemicolonOnTheValueBefore) {
+    const json d = open("system {\n  priority = 16\n  stack_size = 100H;\n};\n");
+    const json e = find_code(d, 138);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["range"], range(1, 13, 1, 15));
+}
+
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
     open("system { priority = 16; };\n");
     const auto replies = send({{"jsonrpc", "2.0"},
