@@ -169,7 +169,7 @@ Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& in
         // A syntax error at a line's first word right after a value on an
         // earlier line: the ";" after that value is missing, and the
         // message goes on the value it should follow.
-        if (m.number == 138 && span.end > span.begin && span.begin <= text.size() &&
+        if (m.number == 138 && span.end > span.begin && span.begin < text.size() &&
             is_word_byte(text[span.begin])) {
             std::size_t prev = span.begin;
             bool new_line = false;
