@@ -23,6 +23,9 @@ struct FileStatus {
     // The owner and group of an existing file, and its number of names
     // (hard links); 0 where the file system has none of these.
     unsigned long long owner = 0, group = 0, links = 0;
+    // The size in bytes and the time of the last change (in nanoseconds
+    // since some fixed time) of an existing file.
+    unsigned long long size = 0, modified = 0;
 };
 
 // The error of a read that found something other than a regular file (a

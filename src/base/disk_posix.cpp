@@ -165,6 +165,9 @@ public:
         status.owner = static_cast<unsigned long long>(st.st_uid);
         status.group = static_cast<unsigned long long>(st.st_gid);
         status.links = static_cast<unsigned long long>(st.st_nlink);
+        status.size = static_cast<unsigned long long>(st.st_size);
+        status.modified = static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
+                          static_cast<unsigned long long>(st.st_mtim.tv_nsec);
         return 0;
     }
 

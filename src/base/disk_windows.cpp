@@ -190,6 +190,10 @@ public:
         status.device = info.dwVolumeSerialNumber;
         status.inode = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
         status.links = info.nNumberOfLinks;
+        status.size = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        status.modified = ((static_cast<unsigned long long>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                           info.ftLastWriteTime.dwLowDateTime) *
+                          100;
         return 0;
     }
 

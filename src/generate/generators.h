@@ -10,4 +10,8 @@ void write_sys_ram();        // sys_ram.inc
 void write_qx950_inc();      // qx950.inc
 void write_kernel_id();      // kernel_id.h
 
+// Warning 8 when no task is started at start-up: given while sys_rom.inc is
+// written, and by the language server, which writes no file, after its checks.
+void warn_without_start_task();
+
 }  // namespace ruz

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/diag.h"
+#include "generate/generators.h"
 #include "model/figures.h"
 #include "generate/output.h"
 #include "generate/sys_rom.h"
@@ -116,6 +117,17 @@ long list_position(const ObjectDef* task) {
     return it == tasks.end() ? 0 : static_cast<long>(it - tasks.begin()) + 1;
 }
 
+}  // namespace
+
+void warn_without_start_task() {
+    const auto& tasks = list(Kind::task);
+    if (std::none_of(tasks.begin(), tasks.end(),
+                     [](const ObjectDef* t) { return field(t, taskf::initial_start) == 1; }))
+        emit_warning(8, 0);
+}
+
+namespace {
+
 void write_tasks(OutputFile& f) {
     const auto& tasks = list(Kind::task);
     out(f, ";\n%s; |                 Task                 |\n%s;\n", rule, rule);
@@ -187,9 +199,7 @@ void write_tasks(OutputFile& f) {
     for (ObjectDef* t : tasks)
         out(f, "__STKSZ_TASK%d \t .EQU 0%lXH \n", ++p, u32(task_stack_bytes(t)));
 
-    if (std::none_of(tasks.begin(), tasks.end(),
-                     [](const ObjectDef* t) { return field(t, taskf::initial_start) == 1; }))
-        emit_warning(8, 0);
+    warn_without_start_task();
 }
 
 // Dataqueue sizes, their total and their places in one common buffer: 4

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/diag.h"
+#include "generate/generators.h"
 #include "reader/configurations.h"
 #include "lsp/outline.h"
 #include "lsp/read_only_disk.h"
@@ -40,7 +41,9 @@ void record(const MessageRecord& m, void* context) {
 // Everything a run changes outside the model, put back when the check ends.
 class RunScope {
 public:
-    RunScope(const std::string& directory, Recording& rec) : disk_(directory) {
+    // `path`: the document's file, "" for a document that is no file here.
+    RunScope(const std::string& path, Recording& rec)
+        : disk_(path.empty() ? std::nullopt : std::optional<std::string>(directory_of(path))) {
         previous_disk_ = use_disk(&disk_);
         previous_out_ = message_out;
         message_out = stderr;  // standard output carries the protocol
@@ -145,12 +148,53 @@ Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& in
     d.message = m.text;
     if (m.in_document && m.line != 0) {
         const int line = static_cast<int>(m.line) - 1;
+        // A message about a whole block ("double definition <system>"), given
+        // when its end is read: on the block's keyword.
+        if (const std::size_t open = m.text.rfind('<'); open != std::string::npos && m.text.back() == '>') {
+            const auto kind = kind_named(std::string_view(m.text).substr(open + 1, m.text.size() - open - 2));
+            const std::size_t at = index.line_begin(line);
+            for (const Block& b : outline.blocks)
+                if (kind && b.kind == *kind && at >= b.begin && at <= b.end) {
+                    d.start = index.position(b.begin);
+                    d.end = index.position(b.header_end);
+                    return d;
+                }
+        }
         // The token the scanner read last, or for a ";" the word or number
         // before it: the value that the statement's action refused.
         TokenSpan span = m.token;
         if (!span.word && span.end > span.begin && span.begin < text.size() &&
             text[span.begin] == ';')
             span = m.word;
+        // A syntax error at a line's first word right after a value on an
+        // earlier line: the ";" after that value is missing, and the
+        // message goes on the value it should follow.
+        if (m.number == 138 && span.end > span.begin && span.begin < text.size() &&
+            is_word_byte(text[span.begin])) {
+            std::size_t prev = span.begin;
+            bool new_line = false;
+            while (prev > 0 && (text[prev - 1] == ' ' || text[prev - 1] == '\t' || text[prev - 1] == '\r' ||
+                                text[prev - 1] == '\n')) {
+                new_line = new_line || text[prev - 1] == '\n';
+                --prev;
+            }
+            if (new_line && prev > 0 && is_word_byte(text[prev - 1])) {
+                const WordRange value = word_at(text, prev - 1);
+                const int value_line = index.position(value.begin).line;
+                const std::size_t line_start = index.line_begin(value_line);
+                if (std::string_view(text).substr(line_start, value.begin - line_start).find("//") ==
+                    std::string_view::npos) {
+                    d.start = index.position(value.begin);
+                    d.end = index.position(value.end);
+                    return d;
+                }
+            }
+        }
+        // A token cut inside a character (the scanner reads bytes: a stray
+        // "é" is refused at its first) covers the whole character.
+        while (span.end > span.begin && span.end < text.size() &&
+               (static_cast<unsigned char>(text[span.end]) & 0xC0) == 0x80)
+            ++span.end;
         if (span.end > span.begin && span.end <= text.size() && index.position(span.begin).line == line) {
             d.start = index.position(span.begin);
             d.end = index.position(span.end);
@@ -181,10 +225,12 @@ std::vector<Diagnostic> check_document(const std::string& text, const std::strin
     Recording rec{&name, {}};
     std::vector<Diagnostic> out;
     {
-        RunScope scope(directory_of(path), rec);
+        RunScope scope(path, rec);
         run_guarded([&] {
             init_model();
             read_configurations(name, &text);
+            // The one message of the files' writing that is about the text.
+            warn_without_start_task();
         });
         // The model is still the run's: the checks' messages find their objects in it.
         const LineIndex index(text);
@@ -195,11 +241,11 @@ std::vector<Diagnostic> check_document(const std::string& text, const std::strin
     return out;
 }
 
-std::string find_default_configuration(const std::string& directory) {
+std::string find_default_configuration(const std::string& path) {
     const std::string none;
     Recording rec{&none, {}};
     std::string text;
-    RunScope scope(directory, rec);
+    RunScope scope(path, rec);
     run_guarded([&] { text = read_default_configuration(); });
     reset_run_state();
     return text;

@@ -15,13 +15,14 @@ struct Diagnostic {
     std::string message;
 };
 
-// The messages of a run on `text`, the configuration file `path` ("" for a
-// document that is no file: then the current directory is the process's).
-// Relative names, default.cfg first, are looked up in the file's directory.
+// The messages of a run on `text`, the configuration file `path`. Relative
+// names, default.cfg first, are looked up in the file's directory; for a
+// document that is no file here (`path` ""), in none: default.cfg is then
+// the library's.
 std::vector<Diagnostic> check_document(const std::string& text, const std::string& path);
 
-// The text of default.cfg as a run from `directory` would find it; "" when
-// there is none.
-std::string find_default_configuration(const std::string& directory);
+// The text of default.cfg as a check of the document `path` finds it; ""
+// when there is none.
+std::string find_default_configuration(const std::string& path);
 
 }  // namespace ruz::lsp

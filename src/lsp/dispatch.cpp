@@ -54,6 +54,112 @@ std::string block_title(const Block& b) {
     return s;
 }
 
+// A JSON string of `s`, appended to `out`; bytes that are no UTF-8 become
+// U+FFFD, as the JSON library's own output has them.
+// Where JSON text goes: a string, a count of its bytes, or a file. Each
+// takes characters and string views with +=.
+struct ByteCount {
+    std::size_t size = 0;
+    void operator+=(char) { ++size; }
+    void operator+=(std::string_view s) { size += s.size(); }
+};
+
+class FileText {
+public:
+    explicit FileText(std::FILE* file) : file_(file) {}
+    ~FileText() { flush(); }
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+    void operator+=(char c) {
+        buffer_ += c;
+        if (buffer_.size() >= limit) flush();
+    }
+    void operator+=(std::string_view s) {
+        buffer_ += s;
+        if (buffer_.size() >= limit) flush();
+    }
+    void flush() {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t limit = 1 << 16;
+    std::FILE* file_;
+    std::string buffer_;
+};
+
+template <typename Out>
+void append_string(Out& out, std::string_view s) {
+    out += '"';
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        static constexpr char hex[] = "0123456789abcdef";
+                        out += "\\u00";
+                        out += hex[c >> 4];
+                        out += hex[c & 15];
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+            ++i;
+            continue;
+        }
+        // The length of a well-formed sequence here, 0 when there is none.
+        std::size_t n = 0;
+        const auto next = [&](std::size_t k, unsigned lo, unsigned hi) {
+            return i + k < s.size() && static_cast<unsigned char>(s[i + k]) >= lo &&
+                   static_cast<unsigned char>(s[i + k]) <= hi;
+        };
+        if (c >= 0xC2 && c <= 0xDF && next(1, 0x80, 0xBF)) n = 2;
+        else if (c == 0xE0 && next(1, 0xA0, 0xBF) && next(2, 0x80, 0xBF)) n = 3;
+        else if (((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) && next(1, 0x80, 0xBF) && next(2, 0x80, 0xBF)) n = 3;
+        else if (c == 0xED && next(1, 0x80, 0x9F) && next(2, 0x80, 0xBF)) n = 3;
+        else if (c == 0xF0 && next(1, 0x90, 0xBF) && next(2, 0x80, 0xBF) && next(3, 0x80, 0xBF)) n = 4;
+        else if (c >= 0xF1 && c <= 0xF3 && next(1, 0x80, 0xBF) && next(2, 0x80, 0xBF) && next(3, 0x80, 0xBF)) n = 4;
+        else if (c == 0xF4 && next(1, 0x80, 0x8F) && next(2, 0x80, 0xBF) && next(3, 0x80, 0xBF)) n = 4;
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out += s.substr(i, n);
+            i += n;
+        }
+    }
+    out += '"';
+}
+
+template <typename Out>
+void append_position(Out& out, Position p) {
+    out += "{\"line\":";
+    out += std::to_string(p.line);
+    out += ",\"character\":";
+    out += std::to_string(p.character);
+    out += '}';
+}
+
+template <typename Out>
+void append_range(Out& out, const LineIndex& index, std::size_t begin, std::size_t end) {
+    out += "{\"start\":";
+    append_position(out, index.position(begin));
+    out += ",\"end\":";
+    append_position(out, index.position(end));
+    out += '}';
+}
+
+// A document larger than this has its outline written out as it is made
+// (in two passes, the first counting) rather than built whole first.
+constexpr std::size_t direct_answer_size = std::size_t{1} << 20;
+
 // LSP SymbolKind and CompletionItemKind numbers.
 constexpr int symbol_struct = 23, symbol_field = 8;
 constexpr int item_module = 9, item_field = 5, item_value = 12;
@@ -94,7 +200,7 @@ struct Server::Impl {
 
     static void change(Document& doc, const json& changes) {
         for (const json& c : changes) {
-            const std::string text = c.at("text").get<std::string>();
+            const std::string& text = c.at("text").get_ref<const std::string&>();
             if (!c.contains("range")) {
                 doc.text = text;
                 continue;
@@ -111,7 +217,7 @@ struct Server::Impl {
     static json completion(const Document& doc, const json& params) {
         const LineIndex index(doc.text);
         const Outline outline = make_outline(doc.text);
-        const DefaultValues defaults(find_default_configuration(directory_of(doc.path)));
+        const DefaultValues defaults(find_default_configuration(doc.path));
         json items = json::array();
         for (const CompletionItem& c : complete(doc.text, index.offset(position_param(params)), outline, defaults)) {
             json item = {{"label", c.label},
@@ -121,6 +227,7 @@ struct Server::Impl {
             if (!c.detail.empty()) item["detail"] = c.detail;
             if (!c.documentation.empty()) item["documentation"] = {{"kind", "markdown"}, {"value", c.documentation}};
             if (!c.insert_text.empty()) item["insertText"] = c.insert_text;
+            if (c.snippet) item["insertTextFormat"] = 2;
             items.push_back(std::move(item));
         }
         return {{"isIncomplete", false}, {"items", items}};
@@ -130,35 +237,52 @@ struct Server::Impl {
         const LineIndex index(doc.text);
         const std::size_t at = index.offset(position_param(params));
         const auto text = lsp::hover(doc.text, at, make_outline(doc.text),
-                                     DefaultValues(find_default_configuration(directory_of(doc.path))));
+                                     DefaultValues(find_default_configuration(doc.path)));
         if (!text) return nullptr;
         const WordRange w = word_at(doc.text, at);
         return {{"contents", {{"kind", "markdown"}, {"value", *text}}}, {"range", range_of(index, w.begin, w.end)}};
     }
 
-    static json symbols(const Document& doc) {
-        const LineIndex index(doc.text);
-        json list = json::array();
-        for (const Block& b : make_outline(doc.text).blocks) {
-            json children = json::array();
+    // The outline as JSON text: a large document has tens of thousands of
+    // symbols, which the JSON library's tree takes many times longer to build.
+    template <typename Out>
+    static void symbols_text(const Outline& outline, const LineIndex& index, Out& out) {
+        out += '[';
+        bool first_block = true;
+        for (const Block& b : outline.blocks) {
+            if (!first_block) out += ',';
+            first_block = false;
+            out += "{\"name\":";
+            append_string(out, block_title(b));
+            out += ",\"kind\":" + std::to_string(symbol_struct) + ",\"range\":";
+            append_range(out, index, b.begin, b.end);
+            out += ",\"selectionRange\":";
+            append_range(out, index, b.begin, b.header_end);
+            if (const Statement* name = b.find("name"); name && !name->value.empty()) {
+                out += ",\"detail\":";
+                append_string(out, name->value);
+            }
+            out += ",\"children\":[";
+            bool first = true;
             for (const Statement& s : b.statements) {
                 if (!s.keyword) continue;
-                json child = {{"name", s.word},
-                              {"kind", symbol_field},
-                              {"range", range_of(index, s.begin, s.has_value ? s.value_begin + s.value.size() : s.end)},
-                              {"selectionRange", range_of(index, s.begin, s.end)}};
-                if (s.has_value) child["detail"] = s.value;
-                children.push_back(std::move(child));
+                if (!first) out += ',';
+                first = false;
+                out += "{\"name\":";
+                append_string(out, s.word);
+                out += ",\"kind\":" + std::to_string(symbol_field) + ",\"range\":";
+                append_range(out, index, s.begin, s.has_value ? s.value_begin + s.value.size() : s.end);
+                out += ",\"selectionRange\":";
+                append_range(out, index, s.begin, s.end);
+                if (s.has_value) {
+                    out += ",\"detail\":";
+                    append_string(out, s.value);
+                }
+                out += '}';
             }
-            json symbol = {{"name", block_title(b)},
-                           {"kind", symbol_struct},
-                           {"range", range_of(index, b.begin, b.end)},
-                           {"selectionRange", range_of(index, b.begin, b.header_end)},
-                           {"children", children}};
-            if (const Statement* name = b.find("name"); name && !name->value.empty()) symbol["detail"] = name->value;
-            list.push_back(std::move(symbol));
+            out += "]}";
         }
-        return list;
+        out += ']';
     }
 
     // From the value of a task's stack_size that names another task's entry
@@ -182,6 +306,22 @@ struct Server::Impl {
         return nullptr;
     }
 };
+
+void Server::diagnose(const std::string& uri, std::vector<std::string>& out) {
+    if (defer_) {
+        pending_.insert(uri);
+        return;
+    }
+    out.push_back(dump(Impl::publish(uri, documents_.at(uri))));
+}
+
+std::vector<std::string> Server::publish_pending() {
+    std::vector<std::string> out;
+    for (const std::string& uri : pending_)
+        if (auto it = documents_.find(uri); it != documents_.end()) out.push_back(dump(Impl::publish(uri, it->second)));
+    pending_.clear();
+    return out;
+}
 
 std::vector<std::string> Server::handle(const std::string& body) {
     std::vector<std::string> out;
@@ -214,7 +354,8 @@ std::vector<std::string> Server::handle(const std::string& body) {
             request = true;
         }
         const std::string method = msg["method"].get<std::string>();
-        const json params = msg.contains("params") ? msg["params"] : json::object();
+        // Taken from the message, not copied: a document's text may be megabytes.
+        json params = msg.contains("params") ? std::move(msg["params"]) : json::object();
         const auto reply = [&](json result) {
             out.push_back(dump({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}}));
         };
@@ -243,22 +384,23 @@ std::vector<std::string> Server::handle(const std::string& body) {
                 const json& td = params.at("textDocument");
                 const std::string uri = td.at("uri").get<std::string>();
                 Document& doc = documents_[uri];
-                doc = Document{td.at("text").get<std::string>(), uri_path(uri),
+                doc = Document{std::move(params["textDocument"].at("text").get_ref<std::string&>()), uri_path(uri),
                                td.contains("version") ? td["version"].get<long long>() : 0};
-                out.push_back(dump(Impl::publish(uri, doc)));
+                diagnose(uri, out);
             } else if (method == "textDocument/didChange") {
                 Document& doc = Impl::document(*this, params);
                 Impl::change(doc, params.at("contentChanges"));
                 if (params["textDocument"].contains("version"))
                     doc.version = params["textDocument"]["version"].get<long long>();
-                out.push_back(dump(Impl::publish(params["textDocument"]["uri"].get<std::string>(), doc)));
+                diagnose(params["textDocument"]["uri"].get<std::string>(), out);
             } else if (method == "textDocument/didSave") {
                 Document& doc = Impl::document(*this, params);
                 if (params.contains("text")) doc.text = params["text"].get<std::string>();
-                out.push_back(dump(Impl::publish(params["textDocument"]["uri"].get<std::string>(), doc)));
+                diagnose(params["textDocument"]["uri"].get<std::string>(), out);
             } else if (method == "textDocument/didClose") {
                 const std::string uri = params.at("textDocument").at("uri").get<std::string>();
                 documents_.erase(uri);
+                pending_.erase(uri);
                 out.push_back(dump({{"jsonrpc", "2.0"},
                                     {"method", "textDocument/publishDiagnostics"},
                                     {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
@@ -267,7 +409,30 @@ std::vector<std::string> Server::handle(const std::string& body) {
             } else if (method == "textDocument/hover") {
                 reply(Impl::hover(Impl::document(*this, params), params));
             } else if (method == "textDocument/documentSymbol") {
-                reply(Impl::symbols(Impl::document(*this, params)));
+                const Document& doc = Impl::document(*this, params);
+                const LineIndex index(doc.text);
+                const Outline outline = make_outline(doc.text);
+                const std::string head = "{\"jsonrpc\":\"2.0\",\"id\":" + dump(id) + ",\"result\":";
+                if (direct_out_ && doc.text.size() > direct_answer_size) {
+                    // Written as it is made: the answer for a large document is
+                    // many times its size. Its length is counted first.
+                    ByteCount count;
+                    Impl::symbols_text(outline, index, count);
+                    FileText file(direct_out_);
+                    file += "Content-Length: " + std::to_string(head.size() + count.size + 1) + "\r\n\r\n";
+                    file += head;
+                    Impl::symbols_text(outline, index, file);
+                    file += '}';
+                    file.flush();
+                    std::fflush(direct_out_);
+                } else {
+                    std::string reply_text;
+                    reply_text.reserve(head.size() + doc.text.size() * 12);  // about what an outline takes
+                    reply_text += head;
+                    Impl::symbols_text(outline, index, reply_text);
+                    reply_text += '}';
+                    out.push_back(std::move(reply_text));
+                }
             } else if (method == "textDocument/definition") {
                 reply(Impl::definition(params.at("textDocument").at("uri").get<std::string>(),
                                        Impl::document(*this, params), params));

@@ -1,7 +1,9 @@
 // The protocol's messages: JSON-RPC 2.0 requests and notifications of the
 // Language Server Protocol, answered from the documents the client opened.
 #pragma once
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,16 @@ public:
     bool exited() const { return exited_; }
     int exit_status() const { return shutdown_ ? 0 : 1; }
 
+    // With deferred diagnostics, a document opened, changed or saved is only
+    // marked; publish_pending() then checks each marked document once, in
+    // its latest text. The caller asks for them when no message waits, so
+    // that a run of quick edits is checked once, not once an edit.
+    void defer_diagnostics(bool defer) { defer_ = defer; }
+    std::vector<std::string> publish_pending();
+    // Large answers (the outline) written framed straight to `file` as they
+    // are made, in place of being returned by handle().
+    void write_large_answers_to(std::FILE* file) { direct_out_ = file; }
+
     struct Document {
         std::string text;
         std::string path;  // "" for a URI that is no file
@@ -33,7 +45,11 @@ public:
 
 private:
     struct Impl;
+    void diagnose(const std::string& uri, std::vector<std::string>& out);
     std::map<std::string, Document> documents_;
+    std::set<std::string> pending_;
+    bool defer_ = false;
+    std::FILE* direct_out_ = nullptr;
     bool initialized_ = false, shutdown_ = false, exited_ = false;
 };
 

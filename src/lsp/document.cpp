@@ -1,5 +1,7 @@
 #include "lsp/document.h"
 
+#include <cctype>
+
 namespace ruz::lsp {
 
 namespace {
@@ -77,11 +79,34 @@ WordRange word_at(std::string_view text, std::size_t offset) {
     return {b, e};
 }
 
+namespace {
+
+bool starts_without_case(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string uri_path(const std::string& uri) {
-    static constexpr std::string_view scheme = "file://";
-    if (uri.compare(0, scheme.size(), scheme) != 0) return "";
+    // "file:" then "//" and a host that is this machine ("" or "localhost"),
+    // or a path straight away.
+    static constexpr std::string_view scheme = "file:";
+    if (!starts_without_case(uri, scheme)) return "";
+    std::size_t from = scheme.size();
+    if (uri.compare(from, 2, "//") == 0) {
+        from += 2;
+        const std::size_t slash = uri.find('/', from);
+        if (slash == std::string::npos) return "";
+        const std::string_view host(uri.data() + from, slash - from);
+        if (!host.empty() && !(host.size() == 9 && starts_without_case(host, "localhost"))) return "";
+        from = slash;
+    }
+    if (from >= uri.size() || uri[from] != '/') return "";
     std::string path;
-    for (std::size_t i = scheme.size(); i < uri.size(); ++i) {
+    for (std::size_t i = from; i < uri.size(); ++i) {
         const auto hex = [](char c) {
             if (c >= '0' && c <= '9') return c - '0';
             if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -89,7 +114,11 @@ std::string uri_path(const std::string& uri) {
             return -1;
         };
         if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
-            path += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
+            const char c = static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
+            // A NUL would end the name the system is given, and an encoded
+            // separator is part of a name, which no file's name can hold.
+            if (c == '\0' || c == '/' || c == '\\') return "";
+            path += c;
             i += 2;
         } else {
             path += uri[i];

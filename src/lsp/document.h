@@ -39,8 +39,9 @@ struct WordRange {
 WordRange word_at(std::string_view text, std::size_t offset);
 bool is_word_byte(char c);
 
-// The local path of a "file:" URI (percent escapes decoded; "/C:/x" becomes
-// "C:/x"), or "" for any other URI.
+// The local path of a "file:" URI of this machine (no host, or "localhost";
+// percent escapes decoded; "/C:/x" becomes "C:/x"), or "" for any other URI
+// and for one whose escapes encode a NUL or a path separator.
 std::string uri_path(const std::string& uri);
 // The directory part of a path ("" for a bare name).
 std::string directory_of(const std::string& path);

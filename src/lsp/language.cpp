@@ -1,9 +1,13 @@
 #include "lsp/language.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "lsp/document.h"
 #include "model/kinds.h"
 #include "model/target.h"
 #include "model/fields.h"
+#include "reader/number.h"
 
 namespace ruz::lsp {
 
@@ -57,15 +61,33 @@ std::string form_text(int form, const FieldDesc& d) {
     }
 }
 
+// Whether leaving the field out of its block is an error.
+bool required_field(const FieldKeyword& kw, int field) {
+    if (kw.kind == Kind::interrupt_vector)  // the block's close requires these two
+        return field == vecf::entry_address || field == vecf::os_int;
+    return field_desc(kw.kind, field).user_required == 2;
+}
+
 std::string left_out(const FieldKeyword& kw, int field) {
     const KindInfo& info = kind_info(kw.kind);
-    if (kw.kind == Kind::interrupt_vector)  // the block's close requires these two
-        return field == vecf::entry_address || field == vecf::os_int
-                   ? "an error (" + std::to_string(info.missing_error) + ")"
-                   : "nothing";
-    const FieldDesc& d = field_desc(kw.kind, field);
-    if (d.user_required == 2) return "an error (" + std::to_string(info.missing_error) + ")";
-    return d.user_required == 1 ? "a warning" : "nothing";
+    if (required_field(kw, field)) return "an error (" + std::to_string(info.missing_error) + ")";
+    if (kw.kind == Kind::interrupt_vector) return "nothing";
+    return field_desc(kw.kind, field).user_required == 1 ? "a warning" : "nothing";
+}
+
+// A block with its required fields, as a snippet after `head` ("task[${1}]"):
+// one tab stop a value; "" when the kind requires none.
+std::string block_snippet(Kind kind, const std::string& head, int first_stop) {
+    std::string body;
+    int stop = first_stop;
+    for (int i = 0; i < field_keyword_count(); ++i) {
+        const FieldKeyword& kw = field_keyword_at(i);
+        if (kw.kind != kind) continue;
+        const int field = first_assigned_field(kw);
+        if (field < 0 || !required_field(kw, field)) continue;
+        body += "\t" + std::string(kw.word) + " = ${" + std::to_string(stop++) + "};\n";
+    }
+    return body.empty() ? "" : head + " {\n" + body + "};";
 }
 
 const FieldKeyword* field_keyword(Kind kind, std::string_view word) {
@@ -156,17 +178,45 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
     if (!b) {
         for (int k = 0; k < kind_count; ++k) {
             const Kind kind = static_cast<Kind>(k);
+            // A single block already in the text is not offered again.
+            if (!is_numbered(kind) && kind != Kind::interrupt_vector &&
+                std::any_of(outline.blocks.begin(), outline.blocks.end(),
+                            [&](const Block& other) { return other.kind == kind; }))
+                continue;
             CompletionItem item{kind_keyword(kind), ItemKind::block, "", kind_documentation(kind), ""};
             if (is_numbered(kind)) {
                 item.detail = std::string(kind_keyword(kind)) + "[ID] { ... };";
                 item.insert_text = std::string(kind_keyword(kind)) + "[]";
             } else if (kind == Kind::interrupt_vector) {
                 item.detail = "interrupt_vector[number] { ... };";
-                item.insert_text = "interrupt_vector[]";
+                // The empty form is an error for a vector: the first number the
+                // text does not define yet, ready to be typed over.
+                Word n = 0;
+                for (bool taken = true; taken; ++n) {
+                    taken = std::any_of(outline.blocks.begin(), outline.blocks.end(), [&](const Block& other) {
+                        if (other.kind != Kind::interrupt_vector || !other.id) return false;
+                        const NumberValue v = number_value(*other.id);
+                        return !v.malformed && v.kind == NumberKind::number && v.value == n;
+                    });
+                    if (!taken) break;
+                }
+                item.insert_text = "interrupt_vector[${1:" + std::to_string(n) + "}]";
+                item.snippet = true;
             } else {
                 item.detail = std::string(kind_keyword(kind)) + " { ... };";
             }
+            // The whole block with the fields it cannot do without.
+            const std::string head = item.snippet ? item.insert_text
+                                     : is_numbered(kind) ? std::string(kind_keyword(kind)) + "[${1}]"
+                                                         : std::string(kind_keyword(kind));
+            const std::string whole = block_snippet(kind, head, head.find("${1") != std::string::npos ? 2 : 1);
             items.push_back(std::move(item));
+            if (!whole.empty()) {
+                CompletionItem block{std::string(kind_keyword(kind)) + " { required fields }", ItemKind::block,
+                                     "with the fields it requires", kind_documentation(kind), whole};
+                block.snippet = true;
+                items.push_back(std::move(block));
+            }
         }
         return items;
     }
@@ -175,6 +225,12 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
         for (int i = 0; i < field_keyword_count(); ++i) {
             const FieldKeyword& kw = field_keyword_at(i);
             if (kw.kind != b->kind) continue;
+            // A field the block already gives (elsewhere than where the
+            // cursor is) is not offered again.
+            if (std::any_of(b->statements.begin(), b->statements.end(), [&](const Statement& st) {
+                    return st.keyword == &kw && (offset < st.begin || offset > st.end);
+                }))
+                continue;
             items.push_back({kw.word, ItemKind::field,
                              value_summary(kw) + " (default.cfg: " + defaults.value(kw.kind, kw.word) + ")",
                              field_documentation(kw, defaults), ""});
@@ -189,7 +245,7 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
         const FieldDesc& d = field_desc(kw->kind, field);
         if (form == form_symbol && d.check == Check::keywords)
             for (const char* w : d.keywords) items.push_back({w, ItemKind::word, d.name, "", ""});
-        if (form == form_symbol && d.check == Check::regset) {
+        if ((form == form_symbol || form == form_symbols) && d.check == Check::regset) {
             for (const auto& r : target::registers) items.push_back({r.name, ItemKind::word, d.name, "", ""});
             items.push_back({"NONE", ItemKind::word, d.name, "", ""});
         }
@@ -211,6 +267,16 @@ std::optional<std::string> hover(std::string_view text, std::size_t offset, cons
     if (const Block* b = outline.block_at(offset))
         if (const FieldKeyword* kw = field_keyword(b->kind, word)) return field_documentation(*kw, defaults);
     if (auto m = find_keyword(word, std::nullopt); m && m->definition) return kind_documentation(m->kind);
+    // A number in any form the reader takes: its value in decimal and hex.
+    if (word[0] >= '0' && word[0] <= '9') {
+        const NumberValue v = number_value(word);
+        if (!v.malformed && v.kind == NumberKind::number) {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "%llXH", static_cast<unsigned long long>(v.value));
+            return "`" + std::string(word) + "` = " + std::to_string(v.value) + " = `" +
+                   (hex[0] >= 'A' ? "0" : "") + hex + "`";
+        }
+    }
     return std::nullopt;
 }
 

@@ -33,6 +33,7 @@ struct CompletionItem {
     std::string detail;         // one line
     std::string documentation;  // Markdown
     std::string insert_text;    // "" when it is the label
+    bool snippet = false;       // insert_text has tab stops ("${1:0}")
 };
 
 std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, const Outline& outline,

@@ -2,16 +2,24 @@
 // one for reading, relative names taken from a document's directory, and no
 // operation that creates, changes or removes a file.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "base/disk.h"
 
 namespace ruz::lsp {
 
+// default.cfg is read for every check, hover and completion: its text is
+// kept and given again while the file's size and time of change stay the
+// same. One larger than this is no real default.cfg and is not read.
+inline constexpr unsigned long long max_default_configuration_size = 1ull << 20;
+
 class ReadOnlyDisk final : public Disk {
 public:
-    // `directory`: what relative names are relative to ("": the process's).
-    explicit ReadOnlyDisk(std::string directory) : directory_(std::move(directory)) {}
+    // `directory`: what relative names are relative to ("": the process's);
+    // none for a document that is no file here, for which no relative name
+    // names a file.
+    explicit ReadOnlyDisk(std::optional<std::string> directory) : directory_(std::move(directory)) {}
 
     int read_file(const std::string& path, std::string& text) override;
     int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
@@ -29,11 +37,12 @@ public:
     int rename(const std::string& from, const std::string& to) override;
     int remove(const std::string& path) override;
 
-    // `path` as the real file system is asked for it.
-    std::string resolve(const std::string& path) const;
+    // `path` as the real file system is asked for it; nullopt for a relative
+    // name without a directory.
+    std::optional<std::string> resolve(const std::string& path) const;
 
 private:
-    std::string directory_;
+    std::optional<std::string> directory_;
 };
 
 // Whether `path` names a file without regard to a current directory.

@@ -51,6 +51,21 @@ TEST(Framing, ReadsBodiesAndSkipsMalformedHeaders) {
         {"two lengths", "Content-Length: 1\r\nContent-Length: 2\r\n\r\nContent-Length: 1\r\n\r\n9", {"!", "9", "$"}},
         {"the same length twice", "Content-Length: 1\r\nContent-Length: 1\r\n\r\n6", {"6", "$"}},
         {"too long", "Content-Length: 99999999999\r\n\r\n", {"!", "$"}},
+        {"no length, a body, then a message",
+         "Content-Type: x\r\n\r\n{\"id\":1}Content-Length: 1\r\n\r\n7", {"!", "7", "$"}},
+        {"a length of 10^12, a short body, then messages",
+         "Content-Length: 1000000000000\r\n\r\n{}Content-Length: 1\r\n\r\n5Content-Length: 1\r\n\r\n6",
+         {"!", "5", "6", "$"}},
+        {"a length over the limit, then a message",
+         "Content-Length: 67108865\r\n\r\n[]Content-Length: 1\r\n\r\n4", {"!", "4", "$"}},
+        {"near misses passed over while seeking",
+         "Content-Length: x\r\n\r\ncontent-length 3\r\nContent-Length: 1 x\r\nContent-Length:\r\n"
+         "Content-Length: 99999999999\r\nCONTENT-LENGTH:\t2\r\n\r\n[]",
+         {"!", "[]", "$"}},
+        {"a body longer than its length: the next header within the rest",
+         "Content-Length: 1\r\n\r\n12}Content-Length: 1\r\n\r\n3", {"1", "!", "3", "$"}},
+        {"a long run of bytes that are no header", std::string(70000, 'x') + "Content-Length: 1\r\n\r\n3",
+         {"!", "3", "$"}},
         {"body cut short", "Content-Length: 10\r\n\r\n{}", {"$"}},
         {"empty body", "Content-Length: 0\r\n\r\n", {"", "$"}},
         {"nothing", "", {"$"}},
@@ -61,6 +76,12 @@ TEST(Framing, ReadsBodiesAndSkipsMalformedHeaders) {
             EXPECT_EQ(frames(c.input, chunk), c.expected);
         }
     }
+}
+
+TEST(Framing, BodyOverTheLimitIsPassedOverWithoutKeepingIt) {
+    const std::string huge(max_message_size + 1, '"');
+    EXPECT_EQ(frames("Content-Length: " + std::to_string(huge.size()) + "\r\n\r\n" + huge + frame("[2]"), 65536),
+              (std::vector<std::string>{"!", "[2]", "$"}));
 }
 
 TEST(Framing, FramedMessageCountsBytesNotCharacters) {

@@ -5,6 +5,7 @@
 #ifdef RUZ950_HAVE_JSON
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -127,6 +128,29 @@ TEST(Server, RefusesRequestsBeforeInitializeAndAfterShutdown) {
     EXPECT_EQ(abrupt.exit_status(), 1);
 }
 
+// default.cfg is kept between checks only while it is the same file: a
+// change shows at the next check; one far larger than any real default.cfg
+// is refused as unreadable (135) rather than read.
+TEST_F(Session, DefaultConfigurationFollowedAndBounded) {
+    const std::string text = "system {\n  priority = 8;\n};\n";
+    EXPECT_TRUE(find_code(open(text), 141).is_null());
+    {
+        std::ofstream(dir / "default.cfg", std::ios::trunc) << "CHANGEDWORD\n";
+    }
+    const json changed = find_code(open(text), 141);
+    ASSERT_FALSE(changed.is_null());
+    EXPECT_NE(changed["message"].get<std::string>().find("CHANGEDWORD"), std::string::npos);
+    {
+        std::ofstream big(dir / "default.cfg", std::ios::trunc);
+        std::ifstream real(fs::path(RUZ950_SOURCE_DIR) / "lib950" / "default.cfg");
+        big << real.rdbuf();
+        const std::string comment = "// " + std::string(1020, '-') + "\n";
+        for (int i = 0; i < 1100; ++i) big << comment;
+    }
+    const json diagnostics = open(text);
+    EXPECT_FALSE(find_code(diagnostics, 135).is_null()) << diagnostics.dump();
+}
+
 TEST_F(Session, ReadingErrorsAtTheirTokens) {
     // "999" is out of system.priority's range 1 to 255: error 139 on the
     // number, at line 2 columns 13 to 16.
@@ -153,6 +177,58 @@ TEST_F(Session, CheckMessagesOnTheirBlock) {
     ASSERT_FALSE(e.is_null()) << d;
     EXPECT_EQ(e["message"], "task[1].entry_address not defined");
     EXPECT_EQ(e["range"], range(2, 0, 2, 7));
+}
+
+// Warning 8 comes while a run writes its files, which the server does not:
+// it is given all the same, for the example without its one task started at
+// start-up, and not for the example itself.
+TEST_F(Session, NoTaskStartedAtStartUpIsWarned) {
+    std::ifstream in(fs::path(RUZ950_SOURCE_DIR) / "examples" / "sample.cfg", std::ios::binary);
+    const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string on = "initial_start = ON;";
+    const std::size_t at = sample.find(on);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_TRUE(find_code(open(sample), 8).is_null());
+    std::string without = sample;
+    without.erase(at, on.size());
+    const json w = find_code(open(without), 8);
+    ASSERT_FALSE(w.is_null());
+    EXPECT_EQ(w["message"], "Initial Start Task not defined");
+    EXPECT_EQ(w["severity"], 2);
+}
+
+// A stray character outside ASCII is marked whole: one UTF-16 unit for "é"
+// and "€", two for "😀", which lies outside the Basic Multilingual Plane.
+TEST_F(Session, StrayCharacterMarkedWhole) {
+    const struct {
+        const char* character;
+        int width;
+    } cases[] = {{"\xc3\xa9", 1}, {"\xe2\x82\xac", 1}, {"\xf0\x9f\x98\x80", 2}};
+    for (const auto& c : cases) {
+        const json d = open(std::string("system {\n  priority = 16; ") + c.character + "\n};\n");
+        const json e = find_code(d, 138);
+        ASSERT_FALSE(e.is_null()) << d;
+        EXPECT_EQ(e["range"], range(1, 17, 1, 17 + c.width)) << c.character;
+    }
+}
+
+// A single block given twice: the message, read at the second block's end,
+// is on that block's keyword.
+TEST_F(Session, DoubleDefinitionOnTheBlock) {
+    const json d = open("system {\n  priority = 16;\n};\nsystem {\n  priority = 16;\n};\n");
+    const json e = find_code(d, 146);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["message"], "double definition <system>");
+    EXPECT_EQ(e["range"], range(3, 0, 3, 6));
+}
+
+// A ";" left out at a line's end: the syntax error, found at the next
+// line's first word, is shown on the value the ";" should follow.
+TEST_F(Session, MissingSemicolonOnTheValueBefore) {
+    const json d = open("system {\n  priority = 16\n  stack_size = 100H;\n};\n");
+    const json e = find_code(d, 138);
+    ASSERT_FALSE(e.is_null()) << d;
+    EXPECT_EQ(e["range"], range(1, 13, 1, 15));
 }
 
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
@@ -198,6 +274,43 @@ TEST_F(Session, CompletesBlocksFieldsAndWords) {
     EXPECT_EQ(labels(words), (std::vector<std::string>{"ON", "OFF", "on", "off"}));
 }
 
+// A task's context is a list of registers: they are offered after "=".
+TEST_F(Session, CompletesContextRegisters) {
+    open("task[1] {\n  context = \n};\n");
+    const std::vector<std::string> got = labels(request("textDocument/completion", at(1, 12)));
+    for (const char* r : {"R0", "R1", "R2", "R3", "A0", "A1", "SB", "FB", "NONE"})
+        EXPECT_NE(std::find(got.begin(), got.end(), r), got.end()) << r;
+}
+
+// What the text already has is not offered again: a single block defined,
+// a field given in the block; a numbered block and the field being written
+// are.
+TEST_F(Session, CompletionLeavesOutWhatIsGiven) {
+    open("system {\n  priority = 16;\n  stack_size = 100H;\n  sta\n};\ntask[1] { priority = 1; };\n"
+         "interrupt_vector[0] { };\ninterrupt_vector[01H] { };\n\n");
+    const json top = request("textDocument/completion", at(8, 0));
+    EXPECT_TRUE(item(top, "system").is_null()) << top;
+    // A vector needs its number: the first one the text leaves free.
+    EXPECT_EQ(item(top, "interrupt_vector")["insertText"], "interrupt_vector[${1:2}]");
+    EXPECT_EQ(item(top, "interrupt_vector")["insertTextFormat"], 2);
+    // Blocks with the fields whose absence is an error, one tab stop each
+    // (task.entry_address and task.name; a vector's entry_address and os_int).
+    EXPECT_EQ(item(top, "task { required fields }")["insertText"],
+              "task[${1}] {\n\tentry_address = ${2};\n\tname = ${3};\n};");
+    EXPECT_EQ(item(top, "interrupt_vector { required fields }")["insertText"],
+              "interrupt_vector[${1:2}] {\n\tentry_address = ${2};\n\tos_int = ${3};\n};");
+    EXPECT_EQ(item(top, "task { required fields }")["insertTextFormat"], 2);
+    EXPECT_FALSE(item(top, "clock").is_null());
+    EXPECT_FALSE(item(top, "task").is_null());
+
+    const json fields = request("textDocument/completion", at(3, 5));
+    EXPECT_TRUE(item(fields, "priority").is_null()) << fields;
+    EXPECT_TRUE(item(fields, "stack_size").is_null()) << fields;
+    EXPECT_FALSE(item(fields, "system_IPL").is_null()) << fields;
+    // On the word of a given field, that field is offered (it is being changed).
+    EXPECT_FALSE(item(request("textDocument/completion", at(1, 4)), "priority").is_null());
+}
+
 TEST_F(Session, HoverTellsRangeDefaultAndOmission) {
     open("system {\n  priority = 16;\n};\n");
     json h = request("textDocument/hover", at(1, 4));
@@ -206,7 +319,18 @@ TEST_F(Session, HoverTellsRangeDefaultAndOmission) {
     EXPECT_NE(text.find("default.cfg: 16."), std::string::npos) << text;
     EXPECT_NE(text.find("Left out: a warning."), std::string::npos) << text;
     EXPECT_EQ(h["result"]["range"], range(1, 2, 1, 10));
-    EXPECT_TRUE(request("textDocument/hover", at(1, 13))["result"].is_null());
+    EXPECT_TRUE(request("textDocument/hover", at(1, 1))["result"].is_null());
+}
+
+// A number, in whichever form it is written: its value in decimal and hex.
+TEST_F(Session, HoverOnNumbers) {
+    open("system {\n  priority = 16;\n  stack_size = 200H;\n  message_pri = 0xff;\n};\n");
+    const struct {
+        int line, character;
+        const char* text;
+    } cases[] = {{1, 13, "`16` = 16 = `10H`"}, {2, 16, "`200H` = 512 = `200H`"}, {3, 18, "`0xff` = 255 = `0FFH`"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(request("textDocument/hover", at(c.line, c.character))["result"]["contents"]["value"], c.text);
 }
 
 TEST_F(Session, OutlineAndSharedStackDefinition) {

@@ -10,7 +10,12 @@ trap 'rm -rf "$work"' EXIT
 command -v lintian >/dev/null 2>&1 || { echo "lintian is missing: apt-get install lintian (scripts/test.sh installs it)"; exit 1; }
 
 # Packaging does not build the tree first: build what the package holds.
-cmake --build "$build_dir" --target ruz950 ruz950_manpages ruz950_changelog >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+# With npm at hand the build packs the VS Code extension (.vsix) as well.
+vsix=
+if grep -q '^RUZ950_VSIX:BOOL=ON' "$build_dir/CMakeCache.txt"; then
+    vsix=share/ruz950/editors/ruz950-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt").vsix
+fi
+cmake --build "$build_dir" --target ruz950 ruz950_manpages ruz950_changelog ${vsix:+vscode_vsix} >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 cd "$build_dir"
 cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/pkg/*.deb)
@@ -24,7 +29,7 @@ dpkg -x "$deb" "$work/root"
 root=$work/root/usr
 test -x "$root/bin/ruz950"
 for f in share/man/man1/ruz950.1.gz share/man/man5/ruz950.5.gz share/doc/ruz950/copyright \
-         share/doc/ruz950/changelog.gz share/ruz950/lib950/default.cfg; do
+         share/doc/ruz950/changelog.gz share/ruz950/lib950/default.cfg $vsix; do
     test -f "$root/$f" || { echo "missing /usr/$f"; exit 1; }
 done
 
