@@ -1,5 +1,6 @@
 // The run's options and the moment of the run.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct RunOptions {
     bool language_server = false;         // --lsp
     bool operand_after_dashdash = false;  // "--" ended the options
     std::vector<std::string> report_files;  // --report=FILE, --report FILE
+    std::optional<std::string> ram_budget;  // --ram-budget=BYTES
+    std::optional<std::string> rom_budget;  // --rom-budget=BYTES
+    std::vector<std::string> diff_files;    // --diff OLD NEW
+    std::string diff_format = "text";       // --diff-format=text|markdown|json
 };
 
 // Year counted from 1900, month 0 to 11, day 1 to 31, hour, minute, second.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "makefile/makefile.h"
+#include "diff/diff.h"
 #include "driver/diag.h"
 #include "driver/files.h"
 #include "driver/options.h"
@@ -105,6 +106,10 @@ void run_sequence(int argc, char** argv) {
     if (options.help_requested) help();
     if (options.version_requested) version();
     if (options.language_server) end_run(run_language_server());
+    if (!options.diff_files.empty()) {
+        if (argc > 1) emit_error(130, 1, 0, argv[1]);  // --diff takes no other arguments
+        run_diff();
+    }
     if (argc < 2) usage();
 
     int letter;

@@ -56,15 +56,55 @@ const Colour& owner_colour(const Json& vector) {
     return colour_of(owner_colours, std::size(owner_colours), key);
 }
 
+// The length of the well-formed UTF-8 sequence at text[i], 0 when the bytes
+// there are not one.
+std::size_t utf8_length(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80) return 1;
+    std::size_t n;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// Text for the page: the HTML specials escaped, and each byte that is not
+// part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
 void escape_into(std::string& out, const std::string& text) {
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
-            default: out += c;
+            default:
+                if (static_cast<unsigned char>(c) < 0x80) {
+                    out += c;
+                } else if (const std::size_t n = utf8_length(text, i); n == 0) {
+                    out += "\xEF\xBF\xBD";
+                } else {
+                    out.append(text, i, n);
+                    i += n;
+                    continue;
+                }
         }
+        ++i;
     }
 }
 std::string esc(const std::string& text) {
@@ -78,6 +118,7 @@ void put_value(std::string& out, const Json& value) {
     else if (value.is_boolean()) out += value.get<bool>() ? "yes" : "no";
     else if (value.is_number_unsigned()) out += std::to_string(value.get<std::uint64_t>());
     else if (value.is_number_integer()) out += std::to_string(value.get<std::int64_t>());
+    else if (value.is_null()) out += "not applicable";
     else out += value.dump();
 }
 std::string esc(const Json& value) {
