@@ -94,7 +94,8 @@ mkdir -p "$work/r"
 cd "$work/r"
 cp "$root/tests/golden/input/largest.cfg" .
 hyperfine -N -w 3 -r 30 --export-json "$json/r.json" \
-    "$ruz -s largest" "$ruz -s --report=report.json largest" "$ruz -s --report=report.html largest" >/dev/null
-base=$(mean "$json/r.json" 0); with_json=$(mean "$json/r.json" 1); with_page=$(mean "$json/r.json" 2)
+    "$ruz -s largest" "$ruz -s --report=report.json largest" "$ruz -s --report=report.html largest" \
+    "$ruz -s --report=report.json --report=report.html largest" >/dev/null
+base=$(mean "$json/r.json" 0); with_json=$(mean "$json/r.json" 1); with_page=$(mean "$json/r.json" 2); with_both=$(mean "$json/r.json" 3)
 cost() { python3 -c 'import sys; print("%.4f" % (float(sys.argv[1]) - float(sys.argv[2])))' "$1" "$2"; }
-echo "R   kernel files $(printf %.4f "$base") s; JSON report costs $(cost "$with_json" "$base") s, ratio $(ratio "$(cost "$with_json" "$base")" "$base"); page costs $(cost "$with_page" "$base") s, ratio $(ratio "$(cost "$with_page" "$base")" "$base") (target < 1); report.json $(wc -c < report.json) B, report.html $(wc -c < report.html) B"
+echo "R   kernel files $(printf %.4f "$base") s; JSON report costs $(cost "$with_json" "$base") s, ratio $(ratio "$(cost "$with_json" "$base")" "$base"); page $(cost "$with_page" "$base") s, ratio $(ratio "$(cost "$with_page" "$base")" "$base"); both $(ratio "$(cost "$with_both" "$base")" "$base") (target <= 0.25); report.json $(wc -c < report.json) B, report.html $(wc -c < report.html) B"

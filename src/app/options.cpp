@@ -76,10 +76,20 @@ void take_long_options(int& argc, char** argv) {
             options.version_requested = true;
         } else if (name && std::strcmp(name, "lsp") == 0) {
             options.language_server = true;
-        } else if (name && std::strncmp(name, "report=", 7) == 0 && name[7] != '\0') {
+        } else if (name && std::strncmp(name, "report=", 7) == 0) {
+            // An empty name is kept, to be refused by name (error 130).
             options.report_files.emplace_back(name + 7);
         } else if (name && std::strcmp(name, "report") == 0 && i + 1 < argc) {
             options.report_files.emplace_back(argv[++i]);
+        } else if (name && std::strncmp(name, "ram-budget=", 11) == 0) {
+            options.ram_budget = name + 11;
+        } else if (name && std::strncmp(name, "rom-budget=", 11) == 0) {
+            options.rom_budget = name + 11;
+        } else if (name && std::strcmp(name, "diff") == 0 && i + 2 < argc) {
+            options.diff_files = {argv[i + 1], argv[i + 2]};
+            i += 2;
+        } else if (name && std::strncmp(name, "diff-format=", 12) == 0) {
+            options.diff_format = name + 12;
         } else {
             argv[kept++] = argv[i];
         }
@@ -93,19 +103,6 @@ bool ipl_options_complete() {
     return finished(options.ipl_error_option) && finished(options.ipl_warning_option);
 }
 
-std::string form_config_name(const char* arg) {
-    std::string name = arg;
-    std::size_t dot = name.rfind('.');
-    bool has_cfg = false;
-    if (dot != std::string::npos) {
-        std::string ext = name.substr(dot + 1);
-        has_cfg = ext.size() == 3 && std::tolower(static_cast<unsigned char>(ext[0])) == 'c' &&
-                  std::tolower(static_cast<unsigned char>(ext[1])) == 'f' &&
-                  std::tolower(static_cast<unsigned char>(ext[2])) == 'g';
-    }
-    if (!has_cfg) name += ".cfg";
-    return name;
-}
 
 void take_timestamp() {
     std::time_t now = std::time(nullptr);

@@ -12,7 +12,8 @@ namespace ruz {
 // not an option, or a letter not in `letters`, is reported (errors 130, 129).
 int next_option(int argc, char** argv, const char* letters);
 void reset_option_scanner();
-// Takes the long options (--help, --version, --lsp, --report[=]FILE) out of
+// Takes the long options (--help, --version, --lsp, --report[=]FILE,
+// --ram-budget=BYTES, --rom-budget=BYTES, --diff OLD NEW, --diff-format=F) out of
 // argv, and "--" followed by one argument, which ends the options: that
 // argument is the configuration file even when it begins with "-". Sets the
 // new argc; the remaining arguments keep their order. Anything else that
@@ -26,9 +27,6 @@ void take_long_options(int& argc, char** argv);
 bool apply_option(int letter);
 // False while -Wipl or -Eipl has been begun and not finished.
 bool ipl_options_complete();
-// The configuration file's name: the argument, with ".cfg" appended unless
-// it already ends in ".cfg" (any case).
-std::string form_config_name(const char* arg);
 // Takes the date and time of the run once: the local clock, or
 // SOURCE_DATE_EPOCH (seconds since 1970, as UTC) when that is set to a valid
 // number, so that reproducible builds get identical files.

@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "base/diag.h"
 #include "base/files.h"
+#include "diff/diff.h"
 #include "generate/generators.h"
 #include "lsp/server.h"
 #include "makefile/makefile.h"
@@ -62,8 +63,12 @@ constexpr bool with_json = false;
     print_message("  -Eipl           error when system.system_IPL is not 7\n");
     if (with_json) {
         print_message("  --report=FILE   also write the resource report (FILE.json or FILE.html)\n");
+        print_message("  --diff OLD NEW  print what changed between two configurations (.cfg or report .json);\n"
+                      "                  status 0 when equal, 1 when different\n");
+        print_message("  --diff-format=F text, markdown or json\n");
         print_message("  --lsp           serve the Language Server Protocol on standard input and output\n");
     }
+    print_message("  --ram-budget=N  error 204 when the kernel's RAM exceeds N bytes (--rom-budget=N: ROM)\n");
     print_message("  --help          print this help\n");
     print_message("  --version       print the program's and the kernel library's version\n");
     print_message("  --              end of the options: the file name follows, even if it begins with -\n\n");
@@ -96,6 +101,10 @@ void run_sequence(int argc, char** argv) {
     if (options.help_requested) help();
     if (options.version_requested) version();
     if (options.language_server) end_run(run_language_server());
+    if (!options.diff_files.empty()) {
+        if (argc > 1) emit_error(130, 1, 0, argv[1]);  // --diff takes no other arguments
+        run_diff();
+    }
     if (argc < 2) usage();
 
     int letter;

@@ -101,6 +101,7 @@ constexpr Entry added_errors[] = {
     {"same object for <%s> and <%s>", false},                             // 201
     {"file too large <%s>", false},                                       // 202
     {"function <%s> in two roles: %s and %s", true},                     // 203
+    {"%s of %s bytes over the budget of %s bytes", false},                // 204
 };
 constexpr int added_error_entries = sizeof added_errors / sizeof added_errors[0];
 
@@ -301,7 +302,7 @@ void emit_warning(int number, uint32_t line, MsgArg a1, MsgArg a2) {
     out += " Warning : ";
     append_catalogue(out, text ? text : "", args, 2);
     if (text && warnings[number].show_line) append_position(out, line);
-    if (!options.report_files.empty())
+    if (!options.report_files.empty() || !options.diff_files.empty())
         warnings_of_run.push_back({number, out.substr(std::strlen(program_name) + std::strlen(" Warning : "))});
     out += '\n';
     ++message_count;

@@ -2,6 +2,7 @@
 // the command line gave (set by app/options.cpp), the moment of the run and
 // the program's release.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct RunOptions {
     bool language_server = false;         // --lsp
     bool operand_after_dashdash = false;  // "--" ended the options
     std::vector<std::string> report_files;  // --report=FILE, --report FILE
+    std::optional<std::string> ram_budget;  // --ram-budget=BYTES
+    std::optional<std::string> rom_budget;  // --rom-budget=BYTES
+    std::vector<std::string> diff_files;    // --diff OLD NEW
+    std::string diff_format = "text";       // --diff-format=text|markdown|json
 };
 
 // Year counted from 1900, month 0 to 11, day 1 to 31, hour, minute, second.

@@ -59,6 +59,34 @@ Word capacity(Kind k) {
     return count > max ? count : max;
 }
 
+Word control_block_bytes(Kind k) {
+    switch (k) {
+        case Kind::task: return model.system.values[sysf::timeout] == 1 ? 20 : 18;
+        case Kind::flag: return 3;
+        case Kind::semaphore: return 2;
+        case Kind::memorypool: return 6;
+        case Kind::variable_memorypool: return 52;
+        case Kind::mailbox: return 8;
+        case Kind::dataqueue:
+        case Kind::vdataqueue: return 6;
+        case Kind::cyclic_hand:
+        case Kind::alarm_hand: return 5;
+        default: return 0;
+    }
+}
+
+Word queue_head_bytes(Kind k) {
+    switch (k) {
+        case Kind::flag:
+        case Kind::semaphore:
+        case Kind::mailbox:
+        case Kind::memorypool: return 1;
+        case Kind::dataqueue:
+        case Kind::vdataqueue: return 2;  // senders and receivers
+        default: return 0;
+    }
+}
+
 ManagementAreas management_areas() {
     const auto& sys = model.system.values;
     const bool timer = model.system_timer_in_use;
@@ -66,21 +94,25 @@ ManagementAreas management_areas() {
                D = capacity(Kind::dataqueue), V = capacity(Kind::vdataqueue), M = capacity(Kind::mailbox),
                P = capacity(Kind::memorypool), L = capacity(Kind::variable_memorypool),
                C = capacity(Kind::cyclic_hand), A = capacity(Kind::alarm_hand);
+    const auto cb = control_block_bytes;
+    const auto qh = queue_head_bytes;
 
     const Word sys_sz = 4;
     const Word systime_sz = timer ? 6 : 0;
-    const Word tskq_sz = sys[sysf::priority] + F + S + 2 * D + M + P + 2 * V;
+    const Word tskq_sz = sys[sysf::priority] + qh(Kind::flag) * F + qh(Kind::semaphore) * S +
+                         qh(Kind::dataqueue) * D + qh(Kind::mailbox) * M + qh(Kind::memorypool) * P +
+                         qh(Kind::vdataqueue) * V;
     const Word timq_sz = timer ? 10 : 0;
-    const Word tcb_sz = (sys[sysf::timeout] == 1 ? 20 : 18) * T;
-    const Word fcb_sz = 3 * F + 2 * bitmap_bytes(F);
-    const Word scb_sz = 2 * S + bitmap_bytes(S);
-    const Word mpf_sz = 6 * P + bitmap_bytes(P);
-    const Word mpl_sz = 52 * L;
-    const Word mcb_sz = 8 * M + 2 * bitmap_bytes(M);
-    const Word dcb_sz = 6 * D + bitmap_bytes(D);
-    const Word vdcb_sz = 6 * V + bitmap_bytes(V);
-    const Word chcb_sz = 5 * C;
-    const Word ahcb_sz = 5 * A;
+    const Word tcb_sz = cb(Kind::task) * T;
+    const Word fcb_sz = cb(Kind::flag) * F + 2 * bitmap_bytes(F);
+    const Word scb_sz = cb(Kind::semaphore) * S + bitmap_bytes(S);
+    const Word mpf_sz = cb(Kind::memorypool) * P + bitmap_bytes(P);
+    const Word mpl_sz = cb(Kind::variable_memorypool) * L;
+    const Word mcb_sz = cb(Kind::mailbox) * M + 2 * bitmap_bytes(M);
+    const Word dcb_sz = cb(Kind::dataqueue) * D + bitmap_bytes(D);
+    const Word vdcb_sz = cb(Kind::vdataqueue) * V + bitmap_bytes(V);
+    const Word chcb_sz = cb(Kind::cyclic_hand) * C;
+    const Word ahcb_sz = cb(Kind::alarm_hand) * A;
     Word other_sz = 13;
     if (sys[sysf::task_pause] == 1) other_sz += 5;
     if (model.com_stk != 0) other_sz += bitmap_bytes(model.num_stk);

@@ -23,6 +23,12 @@ struct ManagementAreas {
     Word total;  // __QX_TOTALRAM
 };
 ManagementAreas management_areas();
+// The bytes of the management areas that one object of kind `k` takes: its
+// control block (in __QX_TCBSZ, __QX_FCBSZ ...) and its heads in the task
+// queue area (__QX_TSKQSZ); the areas' bitmaps and the ready queue of each
+// priority belong to no one object.
+Word control_block_bytes(Kind k);
+Word queue_head_bytes(Kind k);
 
 // Bytes of the stack that `task` runs on (its __STKSZ_TASKn): its own
 // stack size, or that of the task whose stack it shares.

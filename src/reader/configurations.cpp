@@ -1,5 +1,6 @@
 #include "reader/configurations.h"
 
+#include <cctype>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -13,6 +14,20 @@
 #include "reader/reader.h"
 
 namespace ruz {
+
+std::string form_config_name(const char* arg) {
+    std::string name = arg;
+    std::size_t dot = name.rfind('.');
+    bool has_cfg = false;
+    if (dot != std::string::npos) {
+        std::string ext = name.substr(dot + 1);
+        has_cfg = ext.size() == 3 && std::tolower(static_cast<unsigned char>(ext[0])) == 'c' &&
+                  std::tolower(static_cast<unsigned char>(ext[1])) == 'f' &&
+                  std::tolower(static_cast<unsigned char>(ext[2])) == 'g';
+    }
+    if (!has_cfg) name += ".cfg";
+    return name;
+}
 
 namespace {
 

@@ -9,6 +9,10 @@ namespace ruz {
 // Returns every piece of run state to its start (settings, messages, reader,
 // texts, model objects); a run and each
 // of the language server's checks begin with it, tests may call it directly.
+// The configuration file's name: the argument, with ".cfg" appended unless
+// it already ends in ".cfg" (any case).
+std::string form_config_name(const char* arg);
+
 void reset_run_state();
 
 // The text of default.cfg as a run finds it: the current directory's, else

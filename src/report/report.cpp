@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/diag.h"
 #include "base/run_options.h"
+#include "report/budget.h"
 
 #ifdef RUZ950_HAVE_JSON
 #include "base/files.h"
@@ -17,6 +21,8 @@
 #include "model/kinds.h"
 #include "model/model.h"
 #include "model/target.h"
+#include "report/layout.h"
+#include "report/report_json.h"
 #include "report/report_page.h"
 #endif
 
@@ -27,13 +33,17 @@ namespace ruz {
 bool report_built() { return false; }
 
 void check_report_names() {
+    check_budget_options();
     if (options.report_files.empty()) return;
     print_message("%s: --report is not built into this program (the JSON library was missing when it was built)\n",
                   program_name);
     end_run(128);
 }
 
-void write_reports() {}
+void write_reports() {
+    if (options.ram_budget || options.rom_budget)
+        check_budgets(kernel_ram_bytes(), options.rom_budget ? kernel_rom_bytes().total() : 0);
+}
 
 #else
 
@@ -303,19 +313,27 @@ const char* timer_name(Word code) {
 Json system_timer() {
     const auto& clk = model.clock.values;
     const Word timer = clk[clkf::timer];
+    // NOTIMER and OTHER: the kernel programs no timer of its own, so the
+    // timer's vector, divisor and count do not apply (null, never 0).
+    const bool programmed = timer != target::timer_notimer && timer != target::timer_other;
     Json j = object(12);
     put(j, "timer", timer_name(timer));
     put(j, "in_use", model.system_timer_in_use);
-    put(j, "vector", timer == target::timer_notimer || timer == target::timer_other ? 0 : target::timer_of(timer).vector);
+    if (programmed) put(j, "vector", target::timer_of(timer).vector);
+    else put(j, "vector", nullptr);
     put(j, "mpu_clock_hz", clk[clkf::mpu_clock]);
     put(j, "tick_ms", model.system.values[sysf::tic_nume]);
     put(j, "tick_denominator", model.system.values[sysf::tic_deno]);
     const ReloadCount r = system_reload_count();
     put(j, "cycles", r.cycles);
-    put(j, "divisor", r.divisor);
-    put(j, "reload", r.reload());
-    put(j, "tick_us", r.unit_time);
-    put(j, "exact", !r.inexact);
+    if (programmed) {
+        put(j, "divisor", r.divisor);
+        put(j, "reload", r.reload());
+        put(j, "tick_us", r.unit_time);
+        put(j, "exact", !r.inexact);
+    } else {
+        for (const char* key : {"divisor", "reload", "tick_us", "exact"}) put(j, key, nullptr);
+    }
     return j;
 }
 
@@ -330,12 +348,116 @@ Json warnings() {
     return list;
 }
 
+// What each object costs in RAM: its control block and queue heads in the
+// management areas, and the area of its own (stack, pool, heap, buffer).
+// What no one object owns (the system areas, the bitmaps, the ready queues,
+// the control blocks reserved beyond the count, the system stack) is shared.
+Json costs(std::uint64_t ram_total) {
+    Json list = Json::array();
+    std::uint64_t objects_total = 0;
+    for (Kind k : object_kinds) {
+        const Word cb = control_block_bytes(k), qh = queue_head_bytes(k);
+        for (ObjectDef* o : model.kind(k).list) {
+            std::uint64_t area = 0;
+            switch (k) {
+                case Kind::task: area = stack_owner(o) == o ? field(o, taskf::stack_size) : 0; break;
+                case Kind::memorypool: area = fixed_pool_bytes(o); break;
+                case Kind::variable_memorypool: area = field(o, mplf::heap_size); break;
+                case Kind::dataqueue:
+                case Kind::vdataqueue: area = std::uint64_t{field(o, dtqf::buffer_size)} * queue_entry_bytes(k); break;
+                default: break;
+            }
+            const std::uint64_t total = cb + qh + area;
+            objects_total += total;
+            Json j = object(7);
+            put(j, "kind", kind_keyword(k));
+            put(j, "id", o->id);
+            put(j, "name", name_of(o, k));
+            put(j, "control_block", cb);
+            put(j, "queue_heads", qh);
+            put(j, "area", area);
+            put(j, "total", total);
+            list.push_back(std::move(j));
+        }
+    }
+    Json j = object(3);
+    put(j, "objects", std::move(list));
+    put(j, "objects_total", objects_total);
+    put(j, "shared", ram_total - objects_total);
+    return j;
+}
+
+Json sections_json(const std::map<std::string, std::uint64_t>& sections) {
+    Json list = array(sections.size());
+    for (const auto& [name, bytes] : sections) {
+        Json j = object(2);
+        put(j, "section", name);
+        put(j, "bytes", bytes);
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
+std::string read_generated(const char* name) {
+    std::string text;
+    if (read_text_file(name, text) != 0) emit_error(133, 1, 0, name);
+    return text;
+}
+
+// RAM per section: each item in the section its symbol stands in, in
+// sys_ram.inc as written.
+Json ram_sections(const Json& items) {
+    const Layout layout = lay_out(read_generated("sys_ram.inc"));
+    std::map<std::string, std::uint64_t> sections;
+    for (const Json& item : items) {
+        const auto at = layout.section_of.find(item["symbol"].get_ref<const std::string&>());
+        sections[at == layout.section_of.end() ? std::string() : at->second] += item["bytes"].get<std::uint64_t>();
+    }
+    return sections_json(sections);
+}
+
+// The ROM of the generated tables: each table of sys_rom.inc and the vector
+// tables of vector.tpl, with the totals per section.
+Json rom() {
+    const Layout sys_rom = lay_out(read_generated("sys_rom.inc"));
+    const Layout vectors = lay_out(read_generated("vector.tpl"));
+    Json tables = array(sys_rom.tables.size() + vectors.tables.size());
+    std::map<std::string, std::uint64_t> sections = sys_rom.sections;
+    for (const auto& [name, bytes] : vectors.sections) sections[name] += bytes;
+    for (const Layout* l : {&sys_rom, &vectors})
+        for (const LaidOut& t : l->tables) {
+            Json j = object(4);
+            put(j, "file", l == &sys_rom ? "sys_rom.inc" : "vector.tpl");
+            put(j, "label", t.label);
+            put(j, "section", t.section);
+            put(j, "bytes", t.bytes);
+            tables.push_back(std::move(j));
+        }
+    Json j = object(5);
+    put(j, "total", sys_rom.total + vectors.total);
+    put(j, "sys_rom", sys_rom.total);
+    put(j, "vector_tables", vectors.total);
+    put(j, "tables", std::move(tables));
+    put(j, "sections", sections_json(sections));
+    return j;
+}
+
+Json budget_json(std::uint64_t used, std::optional<std::uint64_t> budget) {
+    if (!budget) return nullptr;
+    Json j = object(4);
+    put(j, "budget", *budget);
+    put(j, "used", used);
+    put(j, "share", *budget == 0 ? (used == 0 ? 0.0 : 1e308) : static_cast<double>(used) / static_cast<double>(*budget));
+    put(j, "over", used > *budget);
+    return j;
+}
+
 std::string first_line(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 Json build_report() {
     Json j = object(12);
     put(j, "format", "ruz950 resource report");
-    put(j, "format_version", 1);
+    put(j, "format_version", 2);
     put(j, "configuration", current_file_name);
     Json program = object(3);
     put(program, "name", program_name);
@@ -343,7 +465,18 @@ Json build_report() {
     put(program, "date", release_date);
     put(j, "program", std::move(program));
     put(j, "library_version", first_line(read_version_file()));
-    put(j, "ram", ram());
+    Json ram_json = ram();
+    const std::uint64_t ram_total = ram_json["total"].get<std::uint64_t>();
+    put(ram_json, "sections", ram_sections(ram_json["items"]));
+    Json rom_json = rom();
+    const std::uint64_t rom_total = rom_json["total"].get<std::uint64_t>();
+    put(j, "ram", std::move(ram_json));
+    put(j, "rom", std::move(rom_json));
+    put(j, "costs", costs(ram_total));
+    Json budgets = object(2);
+    put(budgets, "ram", budget_json(ram_total, ram_budget()));
+    put(budgets, "rom", budget_json(rom_total, rom_budget()));
+    put(j, "budgets", std::move(budgets));
     put(j, "objects", objects());
     put(j, "vectors", vectors());
     put(j, "system_timer", system_timer());
@@ -355,7 +488,10 @@ Json build_report() {
 
 bool report_built() { return true; }
 
+nlohmann::ordered_json resource_report() { return build_report(); }
+
 void check_report_names() {
+    check_budget_options();
     for (const std::string& name : options.report_files)
         if (!is_json_name(name) && !is_html_name(name)) emit_error(130, 1, 0, name);
 }
@@ -384,14 +520,23 @@ void write_json(OutputFile& f, const Json& report) {
 }  // namespace
 
 void write_reports() {
-    if (options.report_files.empty()) return;
-    const Json report = build_report();
-    for (const std::string& name : options.report_files) {
-        OutputFile f(name);
-        if (is_json_name(name)) write_json(f, report);
-        else f.put(report_page(report));
-        f.commit();
+    if (options.report_files.empty()) {
+        if (options.ram_budget || options.rom_budget)
+            check_budgets(kernel_ram_bytes(), options.rom_budget ? kernel_rom_bytes().total() : 0);
+        return;
     }
+    const Json report = build_report();
+    // Every report's temporary file is made before any is written: a report
+    // that cannot be written stops the run with none of them in place.
+    std::vector<std::unique_ptr<OutputFile>> files;
+    files.reserve(options.report_files.size());
+    for (const std::string& name : options.report_files) files.push_back(std::make_unique<OutputFile>(name));
+    for (auto& f : files) {
+        if (is_json_name(f->name())) write_json(*f, report);
+        else f->put(report_page(report));
+    }
+    for (auto& f : files) f->commit();
+    check_budgets(report["ram"]["total"].get<std::uint64_t>(), report["rom"]["total"].get<std::uint64_t>());
 }
 
 #endif

@@ -58,7 +58,8 @@ TEST_F(Cli, HelpListsEveryOption) {
     EXPECT_EQ(r.output.rfind("Usage: ruz950 [-svmV] [-Wipl] [-Eipl] [--report=FILE] [--] file_name[.cfg]\n", 0), 0u)
         << r.output;
     for (const char* option : {"\n  -s ", "\n  -v ", "\n  -m ", "\n  -V ", "\n  -Wipl ", "\n  -Eipl ",
-                               "\n  --report=FILE ", "\n  --lsp ", "\n  --help ", "\n  --version ", "\n  -- "})
+                               "\n  --report=FILE ", "\n  --ram-budget=N ", "\n  --diff OLD NEW ",
+                               "\n  --diff-format=F ", "\n  --lsp ", "\n  --help ", "\n  --version ", "\n  -- "})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
     EXPECT_EQ(r.output.find("Error"), std::string::npos);
     EXPECT_EQ(run({"-s", "--help", "f"}).output, r.output);

@@ -3,6 +3,7 @@
 // rules every written file follows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -146,8 +147,9 @@ void expect_report_matches_files(const OutputTexts& files, const Json& report) {
         EXPECT_EQ(v["symbol"].get<std::string>(), lines.at(n)) << "vector " << n;
     }
 
-    // The timer's reload count.
-    if (rom_eq.count("stmr_cnt")) {
+    // The timer's reload count, for a timer the kernel programs (NOTIMER and
+    // OTHER show none).
+    if (rom_eq.count("stmr_cnt") && !report["system_timer"]["reload"].is_null()) {
         EXPECT_EQ(report["system_timer"]["reload"].get<unsigned long>(), rom_eq["stmr_cnt"]);
     }
 }
@@ -272,6 +274,176 @@ TEST(Report, UnwritableReportIsError132NamingIt) {
     const RunResult r = run_ruz(dir.path, {"--report=missing/r.json", "-s", "small"}, golden_env());
     EXPECT_EQ(r.status, 132);
     EXPECT_NE(r.output.find("can't write open <missing/r.json>"), std::string::npos) << r.output;
+}
+
+// The report's edges, one row each: the command line, how the golden small
+// configuration is changed (a text replaced), the status and a message the
+// run must give, and what must hold of the files afterwards.
+struct EdgeCase {
+    const char* what;
+    std::vector<std::string> args;  // before the configuration name
+    std::string config_name;        // the small configuration copied under this name (".cfg" added)
+    std::pair<std::string, std::string> replace;  // in the configuration's text
+    int status;
+    std::string message;  // a part of the run's output ("" for none)
+    std::function<void(const ScratchDir&)> check;
+};
+
+TEST(Report, Edges) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::vector<EdgeCase> cases = {
+        {"a timer the kernel does not program shows no vector, divisor or count",
+         {"--report=r.json", "--report=r.html"}, "small", {"timer = B2", "timer = OTHER"}, 0, "",
+         [](const ScratchDir& dir) {
+             const Json t = Json::parse(read_file(dir / "r.json"))["system_timer"];
+             EXPECT_EQ(t["timer"], "OTHER");
+             for (const char* key : {"vector", "divisor", "reload", "tick_us", "exact"})
+                 EXPECT_TRUE(t[key].is_null()) << key;
+             EXPECT_EQ(t["cycles"], 80000);  // 16 MHz, 5 ms: still the tick's length in cycles
+             const std::string page = read_file(dir / "r.html");
+             EXPECT_NE(page.find("<th>divisor</th><td>not applicable</td>"), std::string::npos);
+         }},
+        {"the same for NOTIMER", {"--report=r.json"}, "small", {"timer = B2", "timer = NOTIMER"}, 0, "",
+         [](const ScratchDir& dir) {
+             const Json t = Json::parse(read_file(dir / "r.json"))["system_timer"];
+             EXPECT_TRUE(t["vector"].is_null());
+             EXPECT_TRUE(t["reload"].is_null());
+         }},
+        {"bytes of a name that are not UTF-8 are replaced in the page as in the JSON",
+         {"--report=r.html", "--report=r.json"}, "s\xFF\xC3(x", {}, 0, "",
+         [fffd](const ScratchDir& dir) {
+             const std::string page = read_bytes(dir / "r.html");
+             EXPECT_EQ(page.find('\xFF'), std::string::npos);
+             // \xC3 followed by "(" is no sequence either: each byte becomes U+FFFD.
+             EXPECT_NE(page.find("<span id=\"configuration\">s" + fffd + fffd + "(x.cfg</span>"), std::string::npos);
+             EXPECT_EQ(Json::parse(read_file(dir / "r.json"))["configuration"], "s" + fffd + fffd + "(x.cfg");
+         }},
+        {"a report that cannot be written: none is written", {"--report=ok.json", "--report=nodir/x.html"}, "small",
+         {}, 132, "can't write open <nodir/x.html>",
+         [](const ScratchDir& dir) { EXPECT_FALSE(fs::exists(dir / "ok.json")); }},
+        {"the same with the unwritable one first", {"--report=nodir/x.json", "--report=ok.html"}, "small", {}, 132,
+         "can't write open <nodir/x.json>", [](const ScratchDir& dir) { EXPECT_FALSE(fs::exists(dir / "ok.html")); }},
+        {"an empty name is error 130 naming it", {"-s", "--report="}, "small", {}, 130,
+         "ruz950 Error : illegal argument --> <>\n",
+         [](const ScratchDir& dir) { EXPECT_FALSE(fs::exists(dir / "sys_rom.inc")); }},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        std::string text = read_file(source_dir() / "tests/golden/input/small.cfg");
+        if (!c.replace.first.empty()) {
+            const std::size_t at = text.find(c.replace.first);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, c.replace.first.size(), c.replace.second);
+        }
+        write_file(dir / (c.config_name + ".cfg"), text);
+        std::vector<std::string> args = c.args;
+        args.push_back("-s");
+        args.push_back(c.config_name);
+        const RunResult r = run_ruz(dir.path, args, golden_env());
+        EXPECT_EQ(r.status, c.status) << r.output;
+        if (!c.message.empty()) {
+            EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        }
+        c.check(dir);
+        for (const auto& e : fs::directory_iterator(dir.path))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+}
+
+// What each object costs and the ROM of the tables, for the small
+// configuration worked out by hand.
+TEST(Report, CostsAndRomOfTheSmallConfiguration) {
+    ScratchDir dir;
+    const Json r = run_with_report(dir, "small");
+    // ID_main: an 18-byte control block (no timeout) and its own 120H stack.
+    const Json& first = r["costs"]["objects"][0];
+    EXPECT_EQ(first["name"], "ID_main");
+    EXPECT_EQ(first["control_block"], 18);
+    EXPECT_EQ(first["queue_heads"], 0);
+    EXPECT_EQ(first["area"], 0x120);
+    EXPECT_EQ(first["total"], 18 + 0x120);
+    std::map<std::string, unsigned long> totals;
+    unsigned long sum = 0;
+    for (const auto& o : r["costs"]["objects"]) {
+        totals[o["name"].get<std::string>()] = o["total"];
+        sum += o["total"].get<unsigned long>();
+    }
+    EXPECT_EQ(totals["ID_flg"], 3u + 1);                 // control block, one queue head
+    EXPECT_EQ(totals["ID_mpf"], 6u + 1 + 6 * 24);        // and its pool
+    EXPECT_EQ(totals["ID_dtq"], 6u + 2 + 8 * 4);         // and eight 4-byte entries
+    EXPECT_EQ(totals["ID_mpl"], 52u + 0x800);            // and its heap
+    EXPECT_EQ(r["costs"]["objects_total"], sum);
+    EXPECT_EQ(sum + r["costs"]["shared"].get<unsigned long>(), r["ram"]["total"].get<unsigned long>());
+
+    // RAM per section: the stack section holds the system stack (300H) and ID_idle's 80H.
+    std::map<std::string, unsigned long> ram_sections;
+    for (const auto& s : r["ram"]["sections"]) ram_sections[s["section"]] = s["bytes"];
+    EXPECT_EQ(ram_sections["stack"], 0x300u + 0x80);
+    EXPECT_EQ(ram_sections["stk_main"], 0x120u);
+    EXPECT_EQ(ram_sections["QX_RAM"], 296u);
+
+    // ROM: a byte and a long word per task for attributes and entries; the
+    // vector tables 64 and 9 long words.
+    std::map<std::string, unsigned long> tables;
+    for (const auto& t : r["rom"]["tables"]) tables[t["label"]] = t["bytes"];
+    EXPECT_EQ(tables["__D_TCB_ATR"], 2u);
+    EXPECT_EQ(tables["__D_TCB_ENT"], 8u);
+    EXPECT_EQ(tables.count("__D_NUM_PRI"), 0u);  // assembled only in the kernel's tests
+    EXPECT_EQ(r["rom"]["vector_tables"], 64 * 4 + 9 * 4);
+    EXPECT_EQ(r["rom"]["total"], r["rom"]["sys_rom"].get<unsigned long>() + 292);
+    EXPECT_TRUE(r["budgets"]["ram"].is_null());
+}
+
+// The budgets: the small configuration needs 3704 bytes of RAM (worked out
+// above: 296 + 120H + 80H + 300H + 6 * 24 + 800H + 8 * 4).
+struct BudgetCase {
+    std::vector<std::string> args;
+    int status;
+    std::string message;  // "" for none
+};
+
+TEST(Report, Budgets) {
+    const std::vector<BudgetCase> cases = {
+        {{"--ram-budget=3704"}, 0, ""},
+        {{"--ram-budget=0xE78"}, 0, ""},
+        {{"--ram-budget=E78H"}, 0, ""},
+        {{"--ram-budget=4K"}, 0, ""},
+        {{"--ram-budget=3703"}, 204, "ruz950 Error : RAM of 3704 bytes over the budget of 3703 bytes\n"},
+        {{"--rom-budget=1"}, 204, "ROM of "},
+        {{"--ram-budget=1", "--rom-budget=1"}, 204, "RAM of 3704 bytes over the budget of 1 bytes"},
+        {{"--ram-budget=abc"}, 130, "ruz950 Error : illegal argument --> <--ram-budget=abc>\n"},
+        {{"--rom-budget="}, 130, "illegal argument --> <--rom-budget=>"},
+        {{"--ram-budget=99999999999999999999"}, 130, "illegal argument"},
+    };
+    for (const BudgetCase& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        for (bool with_report : {false, true}) {
+            ScratchDir dir;
+            fs::copy(source_dir() / "tests/golden/input/small.cfg", dir.path);
+            std::vector<std::string> args = c.args;
+            if (with_report) args.push_back("--report=r.json");
+            args.push_back("-s");
+            args.push_back("small");
+            const RunResult r = run_ruz(dir.path, args, golden_env());
+            EXPECT_EQ(r.status, c.status) << r.output;
+            if (c.message.empty()) EXPECT_EQ(r.output, "");
+            else EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+            // Over a budget, the files and the report are there to show why.
+            EXPECT_EQ(fs::exists(dir / "sys_rom.inc"), c.status != 130);
+            if (with_report && c.status != 130) {
+                const Json report = Json::parse(read_file(dir / "r.json"));
+                if (c.args[0].rfind("--ram-budget=", 0) == 0) {
+                    EXPECT_EQ(report["budgets"]["ram"]["used"], 3704);
+                    EXPECT_EQ(report["budgets"]["ram"]["over"], c.status == 204);
+                }
+            }
+        }
+    }
+    // The share of the budget used.
+    ScratchDir dir;
+    const Json r = run_with_report(dir, "small", {"--ram-budget=7408"});
+    EXPECT_DOUBLE_EQ(r["budgets"]["ram"]["share"].get<double>(), 0.5);
 }
 
 TEST(Report, RunWithErrorsWritesNoReport) {

@@ -99,7 +99,8 @@ for dom, scripted in ((dom_js, True), (dom_nojs, False)):
     p.feed(open(dom, encoding="utf-8").read())
     where = "with JavaScript " + ("on" if scripted else "off")
     check((p.root_class == "js") == scripted, "%s: the script ran: %s" % (where, p.root_class))
-    check(p.references == [], "%s: references to other documents: %s" % (where, p.references))
+    outside = [r for r in p.references if not r.startswith("#")]
+    check(outside == [], "%s: references to other documents: %s" % (where, outside))
     check(p.ids.get("management-total") == str(ram["__QX_TOTALRAM"]), where + ": __QX_TOTALRAM")
     check(p.ids.get("stack-total") == str(rom["__TASK_STACK_SIZ"]), where + ": __TASK_STACK_SIZ")
     check(p.ids.get("system-stack") == str(rom["__SYS_STACK_SIZ"]), where + ": __SYS_STACK_SIZ")
@@ -152,9 +153,9 @@ def read_png(path):
 
 
 # The charts' colours, each drawn over a visible area: bars of the RAM
-# charts (management areas, task stacks, pools), the stack columns and the
-# vector grid (service calls, kernel-managed handlers).
-colours = {"#4e79a7": 2000, "#f28e2b": 2000, "#76b7b2": 200, "#59a14f": 2000, "#e15759": 200}
+# charts (management areas, task stacks, pools), the stack rows and the
+# vector grid (service calls, kernel-managed handlers), each chart's own.
+colours = {"#4e79a7": 2000, "#f28e2b": 2000, "#76b7b2": 200, "#9c755f": 2000, "#1b9e77": 200, "#7570b3": 200}
 width, height, channels, rows = read_png(png)
 counts = {c: 0 for c in colours}
 wanted = {bytes.fromhex(c[1:]): c for c in colours}

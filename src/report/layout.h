@@ -1,0 +1,36 @@
+// What the generated assembler files lay out: each labelled table or area
+// with its section and its bytes, read from the text of sys_rom.inc or
+// sys_ram.inc as the run wrote it, so that the figures are the files' own.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruz {
+
+struct LaidOut {
+    std::string label;    // the label the bytes follow ("" before any label)
+    std::string section;  // the section in effect ("" before any)
+    std::uint64_t bytes = 0;
+};
+
+struct Layout {
+    // In the order of the file; one entry per label that has bytes after it.
+    std::vector<LaidOut> tables;
+    // Every section with bytes, and its bytes, by name.
+    std::map<std::string, std::uint64_t> sections;
+    // The section each label stands in, and each symbol that an area
+    // directive (.BLKB) reserves by name, such as __SYS_STACK_SIZ.
+    std::map<std::string, std::string> section_of;
+    std::uint64_t total = 0;
+};
+
+// Data directives count .BYTE 1, .WORD 2, .ADDR 3 and .LWORD 4 bytes per
+// operand, .BLKB its operand when that is a number (decimal or 0...H); lines
+// between .if and .endif are assembled only in the kernel's own tests and
+// are left out.
+Layout lay_out(std::string_view text);
+
+}  // namespace ruz
