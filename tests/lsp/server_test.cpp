@@ -57,7 +57,8 @@ protected:
 
     test::ScratchDir scratch;
     fs::path dir = scratch.path;
-    std::string uri = "file://" + (dir / "app.cfg").generic_string();
+    // A path with a drive ("Z:/...") stands after a third "/".
+    std::string uri = (dir.generic_string().starts_with("/") ? "file://" : "file:///") + (dir / "app.cfg").generic_string();
     Server server;
     json capabilities;
     int last_id = 1;
