@@ -67,10 +67,7 @@ stage "unit tests (Release)"
 scripts/test_windows.sh build
 stage "Windows build and tests under wine"
 
-# At -O1: the sanitizers find the same faults, and the tests (thousands of
-# random configurations among them) run faster than at -O0.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DRUZ950_SANITIZE=ON \
-    -DRUZ950_WERROR=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "build (address and UB sanitizers)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
