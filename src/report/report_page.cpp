@@ -155,6 +155,16 @@ public:
         out_ += "</tbody><tfoot>\n";
         footer_ = true;
     }
+    // The foot of a table whose last column is summed: "Total", empty cells,
+    // the total.
+    void total_row(const Json& total) {
+        begin_footer();
+        begin_row();
+        cell("Total");
+        for (std::size_t i = 2; i < columns_.size(); ++i) cell("");
+        cell(total);
+        end_row();
+    }
     TableWriter(const TableWriter&) = delete;
     TableWriter& operator=(const TableWriter&) = delete;
 
@@ -421,13 +431,7 @@ std::string report_page(const Json& r) {
             t.cell(item["bytes"]);
             t.end_row();
         }
-        t.begin_footer();
-        t.begin_row();
-        t.cell("Total");
-        t.cell("");
-        t.cell("");
-        t.cell(ram["total"]);
-        t.end_row();
+        t.total_row(ram["total"]);
     }
     out += "<h3>Kernel management areas</h3>\n";
     {
@@ -500,13 +504,7 @@ std::string report_page(const Json& r) {
                 for (const char* key : {"file", "label", "section", "bytes"}) t.cell(tb[key]);
                 t.end_row();
             }
-            t.begin_footer();
-            t.begin_row();
-            t.cell("Total");
-            t.cell("");
-            t.cell("");
-            t.cell(rom["total"]);
-            t.end_row();
+            t.total_row(rom["total"]);
         }
         out += "<h3>ROM per section</h3>\n";
         section_table("rom-sections", rom["sections"]);
