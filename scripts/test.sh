@@ -45,21 +45,15 @@ report_times() {
 trap report_times EXIT
 stage "tools installed"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZ950_WERROR=ON >/dev/null
+# The optimised build (-O3, warnings as errors: the optimiser finds warnings
+# that the other builds do not) with every test. Tests wait on other
+# programs (npm, cmake, make, chromium) for much of their time: twice as
+# many run at once as there are cores.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
-stage "build (RelWithDebInfo)"
-ctest --test-dir build --output-on-failure -j"$jobs"
-stage "tests (RelWithDebInfo)"
-
-# The Release build (-O3) of the program and the unit test programs,
-# warnings as errors: the optimiser finds warnings that the other builds do
-# not. Its unit tests run (label unit); the tool tests (package, editors,
-# CMake package) ran above.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON >/dev/null
-cmake --build build-release -j"$jobs" --target ruz950 unit_tests
 stage "build (Release)"
-ctest --test-dir build-release --output-on-failure -j"$jobs" -L unit
-stage "unit tests (Release)"
+ctest --test-dir build --output-on-failure -j$((jobs * 2))
+stage "tests (Release)"
 
 # The Windows build under wine: its unit test programs, the example compared
 # with the Linux build's run, and the ZIP package (mingw-w64 and wine are
@@ -70,7 +64,7 @@ stage "Windows build and tests under wine"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "build (address and UB sanitizers)"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j$((jobs * 2))
 stage "tests (address and UB sanitizers)"
 
 # Each fuzz target for a short bounded time from its seed corpus; a finding fails.
