@@ -61,7 +61,9 @@ stage "tests (Release)"
 scripts/test_windows.sh build
 stage "Windows build and tests under wine"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON >/dev/null
+# The sanitizers' build with every test; the VS Code extension, which has no
+# code of the program, was packed and tested above.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON -DRUZ950_VSIX=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "build (address and UB sanitizers)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j$((jobs * 2))

@@ -11,7 +11,9 @@
 namespace ruz::test {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers and under wine a run costs several times as much;
+// the native build runs the same code over the longer series.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
 constexpr std::uint32_t random_runs = 400;
 #else
 constexpr std::uint32_t random_runs = 3000;
