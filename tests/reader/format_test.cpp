@@ -3,7 +3,14 @@
 // not scan or parse, which are refused with the line where they stop.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "base/diag.h"
+#include "reader/configurations.h"
 #include "reader/format.h"
+#include "reader/keywords.h"
+#include "reader/scanner.h"
 
 namespace ruz {
 namespace {
@@ -80,6 +87,82 @@ TEST(Format, RefusesTextsThatDoNotScanOrParse) {
         EXPECT_FALSE(r.ok) << r.text;
         EXPECT_EQ(r.error_line, c.line);
     }
+}
+
+// The tokens the scanner reads from `text`: kind and text as written.
+std::vector<std::pair<Tok, std::string>> tokens_of(const std::string& text) {
+    reset_run_state();
+    scanner_open_text(text);
+    std::vector<std::pair<Tok, std::string>> out;
+    for (Token t = next_token(); t.kind != Tok::end; t = next_token())
+        out.emplace_back(t.kind, std::string(scanned_text(t.span.begin, t.span.end)));
+    reset_run_state();
+    return out;
+}
+
+// Texts of blocks, statements and values of every kind, with blanks, line
+// ends and comments (or nothing) between any two tokens, drawn from `seed`:
+// whenever such a text is formatted, the scanner reads the same tokens from
+// the formatted text, and formatting it again changes nothing.
+TEST(Format, KeepsTheScannersTokensOfRandomTexts) {
+    static const char* const between[] = {"", " ", "  ", "\t", "\n", "\r\n", "\n\n\n", " // c \n", "\n// own\n", "\r"};
+    static const char* const values[] = {"1",   "0x1F", "17o",  "101B", "20MHz", "10ms", "1+2*3", "-(4)", "a/b",
+                                         "7%3", "1:2:3", "R0,R1", "R0 , R1", "f()", "_sym", "$x", "NO", "",
+                                         "1 - - 2", "((1))", "x", "a,b c"};
+    std::uint32_t state = 12345;
+    const auto next = [&](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    int formatted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const auto gap = [&] { text += between[next(std::size(between))]; };
+        const int blocks = 1 + static_cast<int>(next(4));
+        for (int b = 0; b < blocks; ++b) {
+            const Kind kind = static_cast<Kind>(next(kind_count));
+            gap();
+            text += kind_keyword(kind);
+            gap();
+            if (is_numbered(kind) || kind == Kind::interrupt_vector) {
+                text += "[";
+                gap();
+                text += next(3) == 0 && kind != Kind::interrupt_vector ? "" : std::to_string(next(300));
+                gap();
+                text += "]";
+                gap();
+            }
+            text += "{";
+            for (int f = static_cast<int>(next(5)); f > 0; --f) {
+                std::vector<const FieldKeyword*> fields;
+                for (int i = 0; i < field_keyword_count(); ++i)
+                    if (field_keyword_at(i).kind == kind) fields.push_back(&field_keyword_at(i));
+                gap();
+                text += fields[next(static_cast<std::uint32_t>(fields.size()))]->word;
+                gap();
+                text += "=";
+                gap();
+                text += values[next(std::size(values))];
+                gap();
+                text += ";";
+            }
+            gap();
+            text += "}";
+            gap();
+            text += ";";
+            if (next(5) == 0) text += ";";
+        }
+        gap();
+        SCOPED_TRACE(text);
+        const FormatResult r = format_configuration(text);
+        if (!r.ok) continue;
+        ++formatted;
+        EXPECT_EQ(tokens_of(r.text), tokens_of(text)) << r.text;
+        EXPECT_EQ(format_configuration(r.text).text, r.text);
+        if (HasFailure()) break;
+    }
+    // Most of them are formatted.
+    EXPECT_GT(formatted, 1500);
 }
 
 }  // namespace
