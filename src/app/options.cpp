@@ -58,6 +58,10 @@ bool apply_option(int letter) {
 
 void take_long_options(int& argc, char** argv) {
     int kept = 1;
+    // --check is a long option only beside --format.
+    bool format = false;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        format = format || std::strcmp(argv[i], "--format") == 0;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         // "--" ends the options when the configuration file alone follows;
@@ -90,6 +94,10 @@ void take_long_options(int& argc, char** argv) {
             i += 2;
         } else if (name && std::strncmp(name, "diff-format=", 12) == 0) {
             options.diff_format = name + 12;
+        } else if (name && std::strcmp(name, "format") == 0) {
+            options.format_requested = true;
+        } else if (name && format && std::strcmp(name, "check") == 0) {
+            options.format_check = true;
         } else {
             argv[kept++] = argv[i];
         }

@@ -13,7 +13,8 @@ namespace ruz {
 int next_option(int argc, char** argv, const char* letters);
 void reset_option_scanner();
 // Takes the long options (--help, --version, --lsp, --report[=]FILE,
-// --ram-budget=BYTES, --rom-budget=BYTES, --diff OLD NEW, --diff-format=F) out of
+// --ram-budget=BYTES, --rom-budget=BYTES, --diff OLD NEW, --diff-format=F,
+// --format, and --check when --format is given) out of
 // argv, and "--" followed by one argument, which ends the options: that
 // argument is the configuration file even when it begins with "-". Sets the
 // new argc; the remaining arguments keep their order. Anything else that

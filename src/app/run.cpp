@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "app/format.h"
 #include "app/options.h"
 #include "base/diag.h"
 #include "base/files.h"
@@ -52,6 +53,7 @@ constexpr bool with_json = false;
 [[noreturn]] void help() {
     print_message("Usage: %s [-svmV] [-Wipl] [-Eipl] %s[--] file_name[.cfg]\n", program_name,
                   with_json ? "[--report=FILE] " : "");
+    print_message("       %s --format [--check] file_name[.cfg]...\n", program_name);
     print_message("       %s %s--help | --version\n", program_name, with_json ? "--lsp | " : "");
     print_message("Reads default.cfg and file_name.cfg and writes the kernel's configuration files\n"
                   "into the current directory.\n\n");
@@ -68,6 +70,10 @@ constexpr bool with_json = false;
         print_message("  --diff-format=F text, markdown or json\n");
         print_message("  --lsp           serve the Language Server Protocol on standard input and output\n");
     }
+    print_message("  --format        rewrite each file in the canonical layout (4 spaces in a block, \"=\"\n"
+                  "                  aligned, comments kept); a file that does not read is left as it is\n");
+    print_message("  --check         with --format: change nothing, name each file that would change;\n"
+                  "                  status 1 when one would, else 0\n");
     print_message("  --ram-budget=N  error 204 when the kernel's RAM exceeds N bytes (--rom-budget=N: ROM)\n");
     print_message("  --help          print this help\n");
     print_message("  --version       print the program's and the kernel library's version\n");
@@ -101,6 +107,16 @@ void run_sequence(int argc, char** argv) {
     if (options.help_requested) help();
     if (options.version_requested) version();
     if (options.language_server) end_run(run_language_server());
+    if (options.format_requested) {
+        // Only file names follow --format.
+        for (int i = 1; i < argc; ++i)
+            if (argv[i][0] == '-') {
+                emit_error(130, 0, 0, argv[i]);
+                usage();
+            }
+        if (argc < 2) usage();
+        run_format(argc, argv);
+    }
     if (!options.diff_files.empty()) {
         if (argc > 1) emit_error(130, 1, 0, argv[1]);  // --diff takes no other arguments
         run_diff();

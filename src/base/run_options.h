@@ -28,6 +28,8 @@ struct RunOptions {
     std::optional<std::string> rom_budget;  // --rom-budget=BYTES
     std::vector<std::string> diff_files;    // --diff OLD NEW
     std::string diff_format = "text";       // --diff-format=text|markdown|json
+    bool format_requested = false;          // --format FILE...
+    bool format_check = false;              // --check, with --format only
 };
 
 // Year counted from 1900, month 0 to 11, day 1 to 31, hour, minute, second.

@@ -6,9 +6,11 @@
 
 #include "base/run_options.h"
 #include "lsp/diagnostics.h"
+#include "lsp/fixes.h"
 #include "lsp/language.h"
 #include "lsp/outline.h"
 #include "model/kinds.h"
+#include "reader/format.h"
 
 namespace ruz::lsp {
 
@@ -194,7 +196,9 @@ struct Server::Impl {
                   {"completionProvider", {{"triggerCharacters", {"=", "{"}}}},
                   {"hoverProvider", true},
                   {"documentSymbolProvider", true},
-                  {"definitionProvider", true}}},
+                  {"definitionProvider", true},
+                  {"documentFormattingProvider", true},
+                  {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}}},
                 {"serverInfo", {{"name", "ruz950"}, {"version", release}}}};
     }
 
@@ -283,6 +287,51 @@ struct Server::Impl {
             out += "]}";
         }
         out += ']';
+    }
+
+    // The whole document in its canonical layout, as --format writes it:
+    // one edit, none when it is so already, null for a text that does not
+    // scan or parse (its messages say why).
+    static json formatting(const Document& doc) {
+        const FormatResult r = format_configuration(doc.text);
+        if (!r.ok) return nullptr;
+        for (const Diagnostic& d : check_document(doc.text, doc.path))
+            if (d.error && stops_formatting(d.number, d.message)) return nullptr;
+        if (r.text == doc.text) return json::array();
+        const LineIndex index(doc.text);
+        return json::array({{{"range", range_of(index, 0, doc.text.size())}, {"newText", r.text}}});
+    }
+
+    // Quick fixes for the messages the client sends back with the request.
+    static json code_actions(const std::string& uri, const Document& doc, const json& params) {
+        json actions = json::array();
+        const json& context = params.at("context");
+        if (!context.contains("diagnostics")) return actions;
+        const LineIndex index(doc.text);
+        std::optional<DefaultValues> defaults;
+        for (const json& d : context.at("diagnostics")) {
+            if (!d.contains("code") || !d["code"].is_number_integer() || !d.contains("range")) continue;
+            const json& r = d.at("range");
+            Message m;
+            m.number = d["code"].get<int>();
+            m.error = !d.contains("severity") || d["severity"] == 1;
+            m.text = d.value("message", "");
+            m.begin = index.offset({r.at("start").at("line").get<int>(), r.at("start").at("character").get<int>()});
+            m.end = index.offset({r.at("end").at("line").get<int>(), r.at("end").at("character").get<int>()});
+            if (m.end < m.begin) std::swap(m.begin, m.end);
+            if (!defaults && m.text.find("not defined") != std::string::npos)
+                defaults.emplace(find_default_configuration(doc.path));
+            for (const QuickFix& f : quick_fixes(doc.text, m, defaults ? *defaults : DefaultValues())) {
+                json edit = {{"range", range_of(index, f.edit.begin, f.edit.end)}, {"newText", f.edit.text}};
+                json action = {{"title", f.title},
+                               {"kind", "quickfix"},
+                               {"diagnostics", json::array({d})},
+                               {"edit", {{"changes", {{uri, json::array({edit})}}}}}};
+                if (f.preferred) action["isPreferred"] = true;
+                actions.push_back(std::move(action));
+            }
+        }
+        return actions;
     }
 
     // From the value of a task's stack_size that names another task's entry
@@ -433,6 +482,11 @@ std::vector<std::string> Server::handle(const std::string& body) {
                     reply_text += '}';
                     out.push_back(std::move(reply_text));
                 }
+            } else if (method == "textDocument/formatting") {
+                reply(Impl::formatting(Impl::document(*this, params)));
+            } else if (method == "textDocument/codeAction") {
+                reply(Impl::code_actions(params.at("textDocument").at("uri").get<std::string>(),
+                                         Impl::document(*this, params), params));
             } else if (method == "textDocument/definition") {
                 reply(Impl::definition(params.at("textDocument").at("uri").get<std::string>(),
                                        Impl::document(*this, params), params));

@@ -59,7 +59,7 @@ TEST_F(Cli, HelpListsEveryOption) {
         << r.output;
     for (const char* option : {"\n  -s ", "\n  -v ", "\n  -m ", "\n  -V ", "\n  -Wipl ", "\n  -Eipl ",
                                "\n  --report=FILE ", "\n  --ram-budget=N ", "\n  --diff OLD NEW ",
-                               "\n  --diff-format=F ", "\n  --lsp ", "\n  --help ", "\n  --version ", "\n  -- "})
+                               "\n  --diff-format=F ", "\n  --format ", "\n  --check ", "\n  --lsp ", "\n  --help ", "\n  --version ", "\n  -- "})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
     EXPECT_EQ(r.output.find("Error"), std::string::npos);
     EXPECT_EQ(run({"-s", "--help", "f"}).output, r.output);

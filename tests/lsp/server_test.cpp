@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "lsp/dispatch.h"
+#include "lsp/fixes.h"
 #include "test_support.h"
 
 namespace ruz::lsp {
@@ -351,6 +352,99 @@ TEST_F(Session, OutlineAndSharedStackDefinition) {
     EXPECT_EQ(def["uri"], uri);
     EXPECT_EQ(def["range"], range(0, 0, 3, 2));
     EXPECT_TRUE(request("textDocument/definition", at(5, 10))["result"].is_null());
+}
+
+
+// textDocument/formatting: the layout of --format as one edit of the whole
+// document; none when it has it already; null for a text that does not read.
+TEST_F(Session, FormattingAsTheCommandLineFormats) {
+    EXPECT_EQ(capabilities["documentFormattingProvider"], true);
+    EXPECT_EQ(capabilities["codeActionProvider"]["codeActionKinds"], json::array({"quickfix"}));
+    const struct {
+        const char* what;
+        std::string text;
+        json result;
+    } cases[] = {
+        {"one edit", "clock{IPL=3;};",
+         json::array({{{"range", range(0, 0, 0, 14)}, {"newText", "clock {\n    IPL = 3;\n};\n"}}})},
+        {"over several lines", "clock {\n IPL=3; // c\n};",
+         json::array({{{"range", range(0, 0, 2, 2)}, {"newText", "clock {\n    IPL = 3; // c\n};\n"}}})},
+        {"already in its layout", "clock {\n    IPL = 3;\n};\n", json::array()},
+        {"a syntax error", "clock {\n  IPL = 3\n};\n", nullptr},
+        {"a value of a form the field does not take", "task[1] { priority = high; };", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.text);
+        const json r = request("textDocument/formatting",
+                               {{"textDocument", {{"uri", uri}}}, {"options", {{"tabSize", 2}, {"insertSpaces", true}}}});
+        EXPECT_EQ(r["result"], c.result);
+    }
+}
+
+// textDocument/codeAction: for a diagnostic the client sends back, the quick
+// fix that the message calls for.
+TEST_F(Session, QuickFixesForTheCommonestMessages) {
+    const struct {
+        const char* what;
+        std::string text;
+        int code;
+        std::string title;
+        json edit_range;
+        std::string new_text;
+    } cases[] = {
+        {"a misspelt field", "system {\n  prioity = 12;\n};\n", 141, "Replace 'prioity' with 'priority'",
+         range(1, 2, 1, 9), "priority"},
+        {"a misspelt block keyword", "sytem {\n  priority = 12;\n};\n", 141, "Replace 'sytem' with 'system'",
+         range(0, 0, 0, 5), "system"},
+        {"a ; missing before the next statement", "system {\n  priority = 12\n  timeout = NO;\n};\n", 138,
+         "Add the missing ';'", range(1, 15, 1, 15), ";"},
+        {"a ; missing before the }", "clock {\n  IPL = 3\n};\n", 138, "Add the missing ';'", range(1, 9, 1, 9),
+         ";"},
+        {"a ; missing before a comment", "clock {\n  IPL = 3 // three\n};\n", 138, "Add the missing ';'",
+         range(1, 9, 1, 9), ";"},
+        {"a required field left out", "task[1] {\n    name = ID_one;\n};\n", 148,
+         "Add entry_address = task1();", range(2, 0, 2, 0), "    entry_address = task1();\n"},
+        {"a required field left out, block on one line", "task[1] { entry_address = t1(); };\n", 148,
+         "Add name = ID_task1;", range(0, 32, 0, 32), "name = ID_task1; "},
+        {"a word the field does not accept", "system {\n  timeout = NOO;\n};\n", 141,
+         "Replace 'NOO' with 'NO'", range(1, 12, 1, 15), "NO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const json diagnostics = open(c.text);
+        const json d = find_code(diagnostics, c.code);
+        ASSERT_FALSE(d.is_null()) << diagnostics;
+        const json actions = request("textDocument/codeAction",
+                                     {{"textDocument", {{"uri", uri}}},
+                                      {"range", d["range"]},
+                                      {"context", {{"diagnostics", json::array({d})}}}})["result"];
+        ASSERT_GE(actions.size(), 1u) << d;
+        const json& a = actions[0];
+        EXPECT_EQ(a["title"], c.title);
+        EXPECT_EQ(a["kind"], "quickfix");
+        EXPECT_EQ(a["isPreferred"], true);
+        EXPECT_EQ(a["diagnostics"], json::array({d}));
+        const json edits = a["edit"]["changes"][uri];
+        ASSERT_EQ(edits.size(), 1u) << a;
+        EXPECT_EQ(edits[0]["range"], c.edit_range);
+        EXPECT_EQ(edits[0]["newText"], c.new_text);
+    }
+    // A message with no fix, and no diagnostics at all: no actions.
+    open("system {\n  priority = 300;\n};\n");
+    EXPECT_EQ(request("textDocument/codeAction", {{"textDocument", {{"uri", uri}}},
+                                                 {"range", range(0, 0, 0, 0)},
+                                                 {"context", {{"diagnostics", json::array()}}}})["result"],
+              json::array());
+}
+
+// The nearest word is the one fewest single-byte edits away.
+TEST(QuickFix, EditDistance) {
+    EXPECT_EQ(edit_distance("", ""), 0u);
+    EXPECT_EQ(edit_distance("abc", ""), 3u);
+    EXPECT_EQ(edit_distance("prioity", "priority"), 1u);
+    EXPECT_EQ(edit_distance("kitten", "sitting"), 3u);
+    EXPECT_EQ(edit_distance("NOO", "NO"), 1u);
 }
 
 }  // namespace

@@ -165,6 +165,56 @@ try:
 finally:
     server.close()
 
+# Formatting and quick fixes through the protocol, as a table: the text
+# opened, the request, and what its result must be.
+def rng(l1, c1, l2, c2):
+    return {"start": {"line": l1, "character": c1}, "end": {"line": l2, "character": c2}}
+
+
+def fix_edit(result):
+    if not result:
+        return None
+    change = result[0]["edit"]["changes"][DOC][0]
+    return result[0]["title"], change["range"], change["newText"]
+
+
+requests = [
+    ("formatting: one edit of the whole document", "clock{IPL=3; // three\n};", "textDocument/formatting",
+     {"options": {"tabSize": 4, "insertSpaces": True}},
+     lambda r: r == [{"range": rng(0, 0, 1, 2), "newText": "clock {\n    IPL = 3; // three\n};\n"}]),
+    ("formatting: nothing to change", "clock {\n    IPL = 3;\n};\n", "textDocument/formatting", {"options": {}},
+     lambda r: r == []),
+    ("formatting: a syntax error gives null", "clock {\n    IPL = 3\n};\n", "textDocument/formatting",
+     {"options": {}}, lambda r: r is None),
+    ("code action: a missing ;", "clock {\n  IPL = 3\n};\n", "textDocument/codeAction",
+     {"range": rng(2, 0, 2, 1), "context": {"diagnostics": [
+         {"range": rng(2, 0, 2, 1), "severity": 1, "code": 138, "source": "ruz950", "message": "syntax error"}]}},
+     lambda r: fix_edit(r) == ("Add the missing ';'", rng(1, 9, 1, 9), ";")),
+    ("code action: a misspelt field", "clock {\n  IPLL = 3;\n};\n", "textDocument/codeAction",
+     {"range": rng(1, 2, 1, 6), "context": {"diagnostics": [
+         {"range": rng(1, 2, 1, 6), "severity": 1, "code": 141, "source": "ruz950",
+          "message": "unknown token --> <IPLL>"}]}},
+     lambda r: fix_edit(r) == ("Replace 'IPLL' with 'IPL'", rng(1, 2, 1, 6), "IPL")),
+    ("code action: no diagnostics, no actions", "clock {\n  IPL = 3;\n};\n", "textDocument/codeAction",
+     {"range": rng(0, 0, 0, 0), "context": {"diagnostics": []}}, lambda r: r == []),
+]
+server = Server(env)
+try:
+    server.send(INIT)
+    caps = server.wait_for(lambda m: m.get("id") == 0)["result"]["capabilities"]
+    check("formatting advertised", caps.get("documentFormattingProvider") is True, json.dumps(caps))
+    check("code actions advertised", isinstance(caps.get("codeActionProvider"), dict), json.dumps(caps))
+    for i, (name, text, method, params, ok) in enumerate(requests, start=1):
+        server.send(notify("textDocument/didOpen", {"textDocument": {
+            "uri": DOC, "languageId": "ruz950", "version": i, "text": text}}))
+        server.send(request(100 + i, method, dict(params, textDocument={"uri": DOC})))
+        got = server.wait_for(lambda m, i=i: m.get("id") == 100 + i)
+        check(name, got is not None and "result" in got and ok(got["result"]), json.dumps(got))
+    server.send(request(1, "shutdown") + notify("exit"))
+    check("formatting session ends", server.wait_exit() == 0)
+finally:
+    server.close()
+
 # URIs that give no path on this machine: such a document is read as an
 # unsaved one, with the library's default.cfg only, and nothing next to a
 # path the URI might seem to name is read.
