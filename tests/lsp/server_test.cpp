@@ -19,7 +19,8 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 // A server with a client's session begun; the documents live in a scratch
-// directory that holds the library's default.cfg.
+// directory that holds the library's default.cfg, and LIB950 names the
+// shipped library, whose templates the files made for the messages need.
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,6 +57,8 @@ protected:
     }
 
     test::ScratchDir scratch;
+    const std::string library = test::shipped_library().string();
+    test::ScopedEnv lib950{"LIB950", library.c_str()};
     fs::path dir = scratch.path;
     // A path with a drive ("Z:/...") stands after a third "/".
     std::string uri = (dir.generic_string().starts_with("/") ? "file://" : "file:///") + (dir / "app.cfg").generic_string();
@@ -230,6 +233,61 @@ TEST_F(Session, MissingSemicolonOnTheValueBefore) {
     const json e = find_code(d, 138);
     ASSERT_FALSE(e.is_null()) << d;
     EXPECT_EQ(e["range"], range(1, 13, 1, 15));
+}
+
+// Messages given after the text is read (the checks, the files' making), each
+// on the value of the field it is about; columns counted by hand.
+TEST_F(Session, MessagesAfterReadingOnTheirValue) {
+    const std::string one_line = "task[1] { entry_address = t1(); name = ID_t1; stack_size = 101; priority = 99; };\n";
+    const struct {
+        std::string text;
+        int code;
+        bool error;
+        json range;
+        const char* message;
+    } cases[] = {
+        {"system { priority = 8; };\ntask[1] {\n  entry_address = t1();\n  name = ID_t1;\n  priority = 9;\n};\n",
+         165, true, range(4, 13, 4, 14), "too big task[1]'s priority --> <9>"},
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  stack_size = 101;\n};\n", 19, false,
+         range(3, 15, 3, 18), "task[1].stack_size is an uneven number"},
+        {"system {\n  stack_size = 401;\n};\ntask[1] { entry_address = t1(); name = ID_t1; };\n", 18, false,
+         range(1, 15, 1, 18), "system.stack_size is an uneven number"},
+        // default.cfg's context saves all eight registers: 6 + 24 bytes at least.
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  stack_size = 12;\n};\n", 182, true,
+         range(3, 15, 3, 17), "task[1].stack_size must set 30 or more"},
+        {"task[1] { entry_address = t1(); name = ID_t1; };\nsemaphore[1] {\n  name = ID_s1;\n"
+         "  initial_count = 5;\n  max_count = 3;\n};\n",
+         184, true, range(3, 18, 3, 19), "\"initial_count\" must set \"max_count\" or less in semaphore definition"},
+        // Two messages on one line, each on its own value.
+        {one_line, 165, true, range(0, 75, 0, 77), "too big task[1]'s priority --> <99>"},
+        {one_line, 19, false, range(0, 59, 0, 62), "task[1].stack_size is an uneven number"},
+        // Without a line of their own.
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  stack_size = nothere;\n};\n", 141, true,
+         range(3, 15, 3, 22), "unknown common stack --> <nothere>"},
+        {"task[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\ninterrupt_vector[10] {\n"
+         "  entry_address = h();\n  os_int = YES;\n  pragma_switch = B;\n};\n",
+         191, true, range(4, 18, 4, 19), "interrupt_vector[line 5]:Can't specify B or F switch when os_int=YES."},
+        // Given while the files are made: 1.5 MHz gives 151500 cycles for a
+        // tick of 101 ms, no multiple of the prescaler 8.
+        {"system { tic_nume = 101; };\nclock { mpu_clock = 1.5MHz; };\n"
+         "task[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\n",
+         13, false, range(0, 20, 0, 23), "setting timer count is less than your settimg time"},
+        {"system { task_pause = YES; };\ntask[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\n"
+         "interrupt_vector[250] {\n  entry_address = h();\n  os_int = YES;\n};\n",
+         183, true, range(3, 18, 3, 21), "can't define address match interrupt definition for Task Pause Function"},
+        {"task[1] { entry_address = t1(); name = ID_t1; };\n", 8, false, range(0, 0, 0, 7),
+         "Initial Start Task not defined"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const json d = open(c.text);
+        json found = nullptr;
+        for (const json& e : d)
+            if (e["code"] == c.code && e["message"] == c.message) found = e;
+        ASSERT_FALSE(found.is_null()) << d.dump(1);
+        EXPECT_EQ(found["range"], c.range);
+        EXPECT_EQ(found["severity"], c.error ? 1 : 2);
+    }
 }
 
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
