@@ -325,7 +325,9 @@ TEST_F(Session, CompletesBlocksFieldsAndWords) {
     json fields = request("textDocument/completion", at(2, 2));
     const json stack = item(fields, "stack_size");
     ASSERT_FALSE(stack.is_null()) << fields;
-    EXPECT_NE(stack["detail"].get<std::string>().find("12 to 16777215"), std::string::npos) << stack;
+    // The smallest stack the checks let pass with default.cfg's context (all
+    // eight registers, 24 bytes) is 6 + 24 bytes, not the table's 12.
+    EXPECT_NE(stack["detail"].get<std::string>().find("30 to 16777215 bytes"), std::string::npos) << stack;
     EXPECT_NE(stack["detail"].get<std::string>().find("default.cfg: 100H"), std::string::npos) << stack;
     EXPECT_TRUE(item(fields, "max_task").is_null());
 
@@ -390,6 +392,59 @@ TEST_F(Session, HoverOnNumbers) {
     } cases[] = {{1, 13, "`16` = 16 = `10H`"}, {2, 16, "`200H` = 512 = `200H`"}, {3, 18, "`0xff` = 255 = `0FFH`"}};
     for (const auto& c : cases)
         EXPECT_EQ(request("textDocument/hover", at(c.line, c.character))["result"]["contents"]["value"], c.text);
+}
+
+// Limits that the checks apply through another field, stated with that
+// field's value where it stands (this block, the text's block, default.cfg),
+// in the field's unit.
+TEST_F(Session, HoverStatesTheChecksLimits) {
+    open("system { priority = 8; system_IPL = 5; };\n"
+         "clock { timer = A1; IPL = 4; mpu_clock = 24.576MHz; };\n"
+         "task[1] {\n  entry_address = t1();\n  name = ID_one;\n  priority = 3;\n  context = R0,R1,A0;\n"
+         "  stack_size = 100H;\n};\n"
+         "task[2] {\n  name = ID_two;\n  stack_size = t1();\n  priority = 2;\n};\n"
+         "semaphore[1] {\n  initial_count = 0;\n  max_count = 3;\n  wait_queue = TA_TPRI;\n};\n"
+         "task[3] { stack_size = nowhere; };\n");
+    const struct {
+        int line, character;
+        std::vector<std::string> parts;
+    } cases[] = {
+        // task.priority: at most system.priority of this file.
+        {5, 4, {"a number, 1 to 8.", "`system.priority`, `8` (this file)", "error 165"}},
+        // 6 + R0 2 + R1 2 + A0 4.
+        {7, 4, {"a number, 14 to 16777215 bytes", "6 + 8 bytes", "`R0,R1,A0` (this block)", "error 182", "warning 19"}},
+        // No context in the block: default.cfg's eight registers, 24 bytes.
+        {11, 4, {"a number, 30 to 16777215 bytes", "`FB,SB,A1,A0,R3,R2,R1,R0` (default.cfg)", "shares"}},
+        {15, 4, {"a number, 0 to 3.", "`max_count`, `3` (this block)", "error 184"}},
+        {16, 4, {"a number, 1 to 65535.", "`initial_count`, `0` (this block)"}},
+        {1, 21, {"a number, 1 to 5.", "`system.system_IPL`, `5` (this file)", "error 166"}},
+        {0, 10, {"a number, 3 to 255.", "The largest in this file: 3 (`task[1]`)"}},
+        {0, 25, {"a number, 4 to 7.", "`clock.IPL`, `4` (this file)"}},
+        // Values: a timer, registers of a context, a shared stack, a keyword, a frequency.
+        {1, 16, {"timer A1 drives the tick", "interrupt vector 13", "error 167"}},
+        {6, 16, {"`R1`", "register R1", "2 bytes"}},
+        {6, 18, {"`A0`", "4 bytes"}},
+        {11, 16, {"the stack of `task[1]` (`ID_one`), whose `stack_size` is `100H`"}},
+        {19, 25, {"`nowhere`", "error 141"}},
+        {17, 17, {"`TA_TPRI` (semaphore.wait_queue)", "by their priority"}},
+        {1, 43, {"`24.576MHz` = 24576000 Hz"}},
+    };
+    for (const auto& c : cases) {
+        const json h = request("textDocument/hover", at(c.line, c.character));
+        ASSERT_TRUE(h["result"].is_object()) << c.line << ":" << c.character << " " << h;
+        const std::string text = h["result"]["contents"]["value"];
+        for (const std::string& part : c.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << c.line << ":" << c.character << " " << part << " in: " << text;
+    }
+}
+
+// Completion gives a field's limits as they stand in the block.
+TEST_F(Session, CompletionStatesTheChecksLimits) {
+    open("semaphore[2] {\n  max_count = 2;\n  \n};\n");
+    const json initial = item(request("textDocument/completion", at(2, 2)), "initial_count");
+    ASSERT_FALSE(initial.is_null());
+    EXPECT_NE(initial["detail"].get<std::string>().find("a number, 0 to 2 (default.cfg: 1)"), std::string::npos)
+        << initial;
 }
 
 TEST_F(Session, OutlineAndSharedStackDefinition) {
