@@ -4,6 +4,8 @@
 #ifdef RUZ950_HAVE_JSON
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "base/run_options.h"
 #include "lsp/diagnostics.h"
 #include "lsp/language.h"
@@ -139,11 +141,18 @@ void append_string(Out& out, std::string_view s) {
 }
 
 template <typename Out>
+void append_number(Out& out, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+template <typename Out>
 void append_position(Out& out, Position p) {
     out += "{\"line\":";
-    out += std::to_string(p.line);
+    append_number(out, p.line);
     out += ",\"character\":";
-    out += std::to_string(p.character);
+    append_number(out, p.character);
     out += '}';
 }
 

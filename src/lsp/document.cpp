@@ -19,8 +19,31 @@ std::size_t sequence_length(unsigned char c) {
 
 LineIndex::LineIndex(std::string_view text) : text_(text) {
     starts_.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') starts_.push_back(i + 1);
+    bool plain = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        plain = plain && static_cast<unsigned char>(c) < 0x80;
+        if (c == '\n') {
+            starts_.push_back(i + 1);
+            plain_.push_back(plain);
+            plain = true;
+        }
+    }
+    plain_.push_back(plain);
+}
+
+std::size_t LineIndex::line_of(std::size_t offset) const {
+    const auto holds = [&](std::size_t line) {
+        return starts_[line] <= offset && (line + 1 == starts_.size() || offset < starts_[line + 1]);
+    };
+    if (holds(last_line_)) return last_line_;
+    if (last_line_ + 1 < starts_.size() && holds(last_line_ + 1)) return ++last_line_;
+    std::size_t lo = 0, hi = starts_.size();
+    while (hi - lo > 1) {
+        const std::size_t mid = (lo + hi) / 2;
+        (starts_[mid] <= offset ? lo : hi) = mid;
+    }
+    return last_line_ = lo;
 }
 
 std::size_t LineIndex::line_begin(int line) const {
@@ -39,12 +62,12 @@ std::size_t LineIndex::line_end(int line) const {
 
 Position LineIndex::position(std::size_t offset) const {
     if (offset > text_.size()) offset = text_.size();
-    std::size_t lo = 0, hi = starts_.size();
-    while (hi - lo > 1) {
-        const std::size_t mid = (lo + hi) / 2;
-        (starts_[mid] <= offset ? lo : hi) = mid;
-    }
+    const std::size_t lo = line_of(offset);
     Position p{static_cast<int>(lo), 0};
+    if (plain_[lo]) {
+        p.character = static_cast<int>(offset - starts_[lo]);
+        return p;
+    }
     for (std::size_t i = starts_[lo]; i < offset;) {
         const std::size_t n = sequence_length(static_cast<unsigned char>(text_[i]));
         if (i + n > offset) break;

@@ -27,8 +27,13 @@ public:
     std::size_t line_end(int line) const;
 
 private:
+    std::size_t line_of(std::size_t offset) const;
+
     std::string_view text_;
     std::vector<std::size_t> starts_;
+    std::vector<bool> plain_;  // by line: ASCII only, a column is a byte
+    // The line of the last position asked for: an outline asks in text order.
+    mutable std::size_t last_line_ = 0;
 };
 
 // A word of the language around `offset` (letters, digits, "_", "$", ",",
