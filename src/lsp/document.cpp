@@ -1,6 +1,8 @@
 #include "lsp/document.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace ruz::lsp {
 
@@ -19,17 +21,26 @@ std::size_t sequence_length(unsigned char c) {
 
 LineIndex::LineIndex(std::string_view text) : text_(text) {
     starts_.push_back(0);
-    bool plain = true;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        plain = plain && static_cast<unsigned char>(c) < 0x80;
-        if (c == '\n') {
-            starts_.push_back(i + 1);
-            plain_.push_back(plain);
-            plain = true;
-        }
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    for (const char* p = first; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!p) break;
+        starts_.push_back(static_cast<std::size_t>(p - first) + 1);
     }
-    plain_.push_back(plain);
+}
+
+bool LineIndex::plain_line(std::size_t line) const {
+    if (plain_.empty()) plain_.assign(starts_.size(), unknown);
+    if (plain_[line] == unknown) {
+        const std::size_t end = line + 1 < starts_.size() ? starts_[line + 1] : text_.size();
+        plain_[line] = std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(starts_[line]),
+                                   text_.begin() + static_cast<std::ptrdiff_t>(end),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                           ? plain
+                           : not_plain;
+    }
+    return plain_[line] == plain;
 }
 
 std::size_t LineIndex::line_of(std::size_t offset) const {
@@ -64,7 +75,7 @@ Position LineIndex::position(std::size_t offset) const {
     if (offset > text_.size()) offset = text_.size();
     const std::size_t lo = line_of(offset);
     Position p{static_cast<int>(lo), 0};
-    if (plain_[lo]) {
+    if (plain_line(lo)) {
         p.character = static_cast<int>(offset - starts_[lo]);
         return p;
     }

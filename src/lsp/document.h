@@ -28,10 +28,14 @@ public:
 
 private:
     std::size_t line_of(std::size_t offset) const;
+    // Whether a line is ASCII only, so that a column is a byte; found out
+    // when a position on it is first asked for.
+    bool plain_line(std::size_t line) const;
 
     std::string_view text_;
     std::vector<std::size_t> starts_;
-    std::vector<bool> plain_;  // by line: ASCII only, a column is a byte
+    enum : unsigned char { unknown, plain, not_plain };
+    mutable std::vector<unsigned char> plain_;
     // The line of the last position asked for: an outline asks in text order.
     mutable std::size_t last_line_ = 0;
 };
