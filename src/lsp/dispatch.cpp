@@ -248,8 +248,8 @@ struct Server::Impl {
         const auto text = lsp::hover(doc.text, at, make_outline(doc.text),
                                      DefaultValues(find_default_configuration(doc.path)));
         if (!text) return nullptr;
-        const WordRange w = word_at(doc.text, at);
-        return {{"contents", {{"kind", "markdown"}, {"value", *text}}}, {"range", range_of(index, w.begin, w.end)}};
+        return {{"contents", {{"kind", "markdown"}, {"value", text->markdown}}},
+                {"range", range_of(index, text->range.begin, text->range.end)}};
     }
 
     // The outline as JSON text: a large document has tens of thousands of

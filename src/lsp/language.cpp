@@ -278,12 +278,18 @@ std::optional<std::string> keyword_value_text(const FieldKeyword& kw, int field,
     return s + "one of " + joined(d.keywords, " or ") + ".";
 }
 
-// Markdown about the register or switch letter at `offset` of a list value.
-std::optional<std::string> name_list_text(std::string_view text, std::size_t offset, const FieldDesc& d) {
+// The register or switch letter at `offset` of a list value.
+WordRange list_name_at(std::string_view text, std::size_t offset) {
     std::size_t b = offset, e = offset;
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
     while (b > 0 && letter(text[b - 1])) --b;
     while (e < text.size() && letter(text[e])) ++e;
+    return {b, e};
+}
+
+// Markdown about the register or switch letter at `offset` of a list value.
+std::optional<std::string> name_list_text(std::string_view text, std::size_t offset, const FieldDesc& d) {
+    const auto [b, e] = list_name_at(text, offset);
     const std::string_view name = text.substr(b, e - b);
     if (name.empty()) return std::nullopt;
     if (target::same_ignoring_case(name, "NONE"))
@@ -582,24 +588,34 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
     return items;
 }
 
-std::optional<std::string> hover(std::string_view text, std::size_t offset, const Outline& outline,
-                                 const DefaultValues& defaults) {
+std::optional<HoverText> hover(std::string_view text, std::size_t offset, const Outline& outline,
+                               const DefaultValues& defaults) {
     const WordRange w = word_at(text, offset);
     if (w.begin == w.end) return std::nullopt;
     const std::string_view word = text.substr(w.begin, w.end - w.begin);
+    const auto about = [](std::optional<std::string> t, WordRange r) {
+        return t ? std::optional<HoverText>(HoverText{std::move(*t), r}) : std::nullopt;
+    };
     if (const Block* b = outline.block_at(offset)) {
         const Scope scope{outline, b, defaults};
         if (const Statement* s = value_statement(text, *b, offset)) {
-            if (auto t = value_text(text, offset, w, *s, scope)) return t;
+            if (auto t = value_text(text, offset, w, *s, scope)) {
+                // A register or switch letter of a list: that name alone.
+                const bool list = s->keyword && word.find(',') != std::string_view::npos;
+                return about(std::move(t), list ? list_name_at(text, offset) : w);
+            }
             // A value of one token that the word is a part of ("24.576MHz").
-            if (s->value.find_first_of(" \t") == std::string::npos)
-                if (auto t = number_text(s->value)) return t;
+            if (s->value.find_first_of(" \t") == std::string::npos) {
+                std::size_t v = s->value_begin;
+                while (v < text.size() && (text[v] == ' ' || text[v] == '\t' || text[v] == '\r' || text[v] == '\n')) ++v;
+                if (auto t = number_text(s->value)) return about(std::move(t), {v, v + s->value.size()});
+            }
         } else if (const FieldKeyword* kw = field_keyword(b->kind, word)) {
-            return field_documentation(*kw, scope);
+            return about(field_documentation(*kw, scope), w);
         }
     }
-    if (auto m = find_keyword(word, std::nullopt); m && m->definition) return kind_documentation(m->kind);
-    return number_text(word);
+    if (auto m = find_keyword(word, std::nullopt); m && m->definition) return about(kind_documentation(m->kind), w);
+    return about(number_text(word), w);
 }
 
 }  // namespace ruz::lsp

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/document.h"
 #include "lsp/outline.h"
 
 namespace ruz::lsp {
@@ -43,8 +44,12 @@ std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, 
 
 // Markdown about the word at `offset`: a block or field keyword, a keyword
 // value, the task a shared stack names, a number.
-std::optional<std::string> hover(std::string_view text, std::size_t offset, const Outline& outline,
-                                 const DefaultValues& defaults);
+struct HoverText {
+    std::string markdown;
+    WordRange range;  // what it is about: a word, a register of a list, a whole value
+};
+std::optional<HoverText> hover(std::string_view text, std::size_t offset, const Outline& outline,
+                               const DefaultValues& defaults);
 
 // Where help is asked for: the text's outline, the block around the place
 // (null outside any) and default.cfg. The limits that the checks apply

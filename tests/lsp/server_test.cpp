@@ -436,6 +436,10 @@ TEST_F(Session, HoverStatesTheChecksLimits) {
         for (const std::string& part : c.parts)
             EXPECT_NE(text.find(part), std::string::npos) << c.line << ":" << c.character << " " << part << " in: " << text;
     }
+    // The range is what the text is about: one register of the list, the
+    // whole frequency (the word under the cursor ends at its ".").
+    EXPECT_EQ(request("textDocument/hover", at(6, 16))["result"]["range"], range(6, 15, 6, 17));
+    EXPECT_EQ(request("textDocument/hover", at(1, 43))["result"]["range"], range(1, 41, 1, 50));
 }
 
 // Completion gives a field's limits as they stand in the block.
