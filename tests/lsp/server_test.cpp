@@ -267,6 +267,11 @@ TEST_F(Session, MessagesAfterReadingOnTheirValue) {
         {"task[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\ninterrupt_vector[10] {\n"
          "  entry_address = h();\n  os_int = YES;\n  pragma_switch = B;\n};\n",
          191, true, range(4, 18, 4, 19), "interrupt_vector[line 5]:Can't specify B or F switch when os_int=YES."},
+        // Two tasks on each other's stack: the stack walk while sys_rom.inc is
+        // made starts at task[1], whose shared stack names t2().
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  initial_start = ON;\n  stack_size = t2();\n};\n"
+         "task[2] {\n  entry_address = t2();\n  name = ID_t2;\n  stack_size = t1();\n};\n",
+         141, true, range(4, 15, 4, 19), "unknown common stack --> <t2()>"},
         // Given while the files are made: 1.5 MHz gives 151500 cycles for a
         // tick of 101 ms, no multiple of the prescaler 8.
         {"system { tic_nume = 101; };\nclock { mpu_clock = 1.5MHz; };\n"
