@@ -13,7 +13,8 @@ request's sending to its answer arriving):
     and documentSymbol, once each; the server's peak resident memory;
   - 10,000 quick edits sent at once: publishes received and the time until
     the one for the last edit.
-The server's CPU time (user and system, /proc) is given beside the first two:
+The server's CPU time (user and system, /proc) is given beside the first two,
+the quick edits and the 5 MB document's documentSymbol:
 on a loaded machine the wall clock includes waiting for a core.
 Targets: 20 ms for the first two, 1 s and 100 MB for the 5 MB document.
 LIB950 is set to the repository's lib950."""
@@ -125,6 +126,7 @@ edits_cpu = (cpu_seconds(server.proc.pid) - cpu_before) / 20
 
 # 10,000 quick edits at once.
 burst = 10000
+burst_cpu_before = cpu_seconds(server.proc.pid)
 start = time.perf_counter()
 data = b''
 for version in range(22, 22 + burst):
@@ -143,6 +145,7 @@ while True:
     if m['params']['version'] == 21 + burst:
         break
 burst_time = time.perf_counter() - start
+burst_cpu = cpu_seconds(server.proc.pid) - burst_cpu_before
 server.finish()
 
 # The 5 MB document: a fresh server, so that its peak memory is this document's.
@@ -158,11 +161,13 @@ server.open(big_uri, big)
 server.publish()
 big_open = time.perf_counter() - start
 server.id += 1
+big_cpu_before = cpu_seconds(server.proc.pid)
 start = time.perf_counter()
 server.send({'jsonrpc': '2.0', 'id': server.id, 'method': 'textDocument/documentSymbol',
              'params': {'textDocument': {'uri': big_uri}}})
 raw = server.receive_raw()
 big_symbols = time.perf_counter() - start
+big_symbols_cpu = cpu_seconds(server.proc.pid) - big_cpu_before
 big_answer = len(raw)
 usage = server.finish()
 
@@ -171,6 +176,8 @@ print('documentSymbol, median of 20: %.2f ms (max %.2f); server CPU time %.1f ms
       % (ms(statistics.median(symbols)), ms(max(symbols)), ms(symbols_cpu)))
 print('edit to diagnostics, median of 20: %.2f ms (max %.2f); server CPU time %.1f ms each'
       % (ms(statistics.median(edits)), ms(max(edits)), ms(edits_cpu)))
-print('%d quick edits: %d publishes, %.0f ms to the last' % (burst, publishes, ms(burst_time)))
-print('%d-byte document: open to diagnostics %.0f ms, documentSymbol %.0f ms (%d-byte answer), '
-      'server peak memory %.1f MB' % (len(big), ms(big_open), ms(big_symbols), big_answer, usage.ru_maxrss / 1024))
+print('%d quick edits: %d publishes, %.0f ms to the last; server CPU time %.0f ms'
+      % (burst, publishes, ms(burst_time), ms(burst_cpu)))
+print('%d-byte document: open to diagnostics %.0f ms, documentSymbol %.0f ms (server CPU time %.0f ms; '
+      '%d-byte answer), server peak memory %.1f MB'
+      % (len(big), ms(big_open), ms(big_symbols), ms(big_symbols_cpu), big_answer, usage.ru_maxrss / 1024))

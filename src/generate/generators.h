@@ -11,7 +11,7 @@ void write_qx950_inc();      // qx950.inc
 void write_kernel_id();      // kernel_id.h
 
 // Warning 8 when no task is started at start-up: given while sys_rom.inc is
-// written, and by the language server, which writes no file, after its checks.
+// written.
 void warn_without_start_task();
 
 }  // namespace ruz

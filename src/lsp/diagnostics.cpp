@@ -1,10 +1,14 @@
 #include "lsp/diagnostics.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <map>
 #include <new>
 #include <optional>
 
 #include "base/diag.h"
+#include "base/disk.h"
 #include "generate/generators.h"
 #include "reader/configurations.h"
 #include "lsp/outline.h"
@@ -24,6 +28,9 @@ struct Recorded {
     std::string text;
     uint32_t line;
     bool in_document;
+    // Given after the text was read (the checks, the files' writing): the
+    // line is that of the field the message is about, not of the last token.
+    bool after_reading;
     TokenSpan token, word;
 };
 
@@ -35,7 +42,8 @@ struct Recording {
 void record(const MessageRecord& m, void* context) {
     auto& rec = *static_cast<Recording*>(context);
     const bool in_document = m.file == *rec.document_name;
-    rec.messages.push_back({m.error, m.number, m.text, m.line, in_document, last_token_span(), last_word_span()});
+    rec.messages.push_back(
+        {m.error, m.number, m.text, m.line, in_document, current_line == 0, last_token_span(), last_word_span()});
 }
 
 // Everything a run changes outside the model, put back when the check ends.
@@ -63,6 +71,22 @@ private:
     Disk* previous_disk_;
     std::FILE* previous_out_;
 };
+
+// The six files made as a run makes them and dropped: some messages about
+// the text are given only while they are made (8, 13, 141, 183).
+void write_files_nowhere() {
+    DiscardingDisk nowhere(disk());
+    struct Restore {
+        Disk* previous;
+        ~Restore() { use_disk(previous); }
+    } restore{use_disk(&nowhere)};
+    write_sys_rom();
+    write_kernel_sysint();
+    write_vector_tpl();
+    write_sys_ram();
+    write_qx950_inc();
+    write_kernel_id();
+}
 
 template <typename F>
 void run_guarded(F&& f) {
@@ -141,13 +165,150 @@ void whole_line(const LineIndex& index, const std::string& text, int line, Diagn
     if (b == e) d.start = index.position(index.line_begin(line));
 }
 
-Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& index, const Outline& outline) {
+void on_range(const LineIndex& index, std::size_t begin, std::size_t end, Diagnostic& d) {
+    d.start = index.position(begin);
+    d.end = index.position(end);
+}
+
+bool word_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Where `word` stands in `text` as a word of its own; npos when it does not.
+std::size_t word_in(std::string_view text, std::string_view word) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !word_character(text[at - 1])) && (end == text.size() || !word_character(text[end])))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// The value of a statement as written, or its field word when it has none.
+void on_statement(const Statement& s, const std::string& text, const LineIndex& index, Diagnostic& d) {
+    if (!s.has_value || s.value.empty()) return on_range(index, s.begin, s.end, d);
+    std::size_t b = s.value_begin;
+    while (b < text.size() && (text[b] == ' ' || text[b] == '\t' || text[b] == '\r' || text[b] == '\n')) ++b;
+    on_range(index, b, b + s.value.size(), d);
+}
+
+// The statement on line `line` that a message given after the text was
+// read is about: of the statements there, the one whose field word the
+// message (or `prefer`) names first, else the first.
+const Statement* statement_on_line(const Outline& outline, const LineIndex& index, int line,
+                                   std::string_view message, std::string_view prefer = {}) {
+    const std::size_t b = index.line_begin(line), e = index.line_end(line);
+    auto it = std::partition_point(outline.blocks.begin(), outline.blocks.end(),
+                                   [&](const Block& block) { return block.end < b; });
+    const Statement* first = nullptr;
+    const Statement* named = nullptr;
+    std::size_t named_at = std::string_view::npos;
+    for (; it != outline.blocks.end() && it->begin <= e; ++it) {
+        for (const Statement& s : it->statements) {
+            if (s.begin < b || s.begin > e || !s.keyword) continue;
+            if (!first) first = &s;
+            if (s.word == prefer) return &s;
+            if (const std::size_t at = word_in(message, s.word); at < named_at) {
+                named = &s;
+                named_at = at;
+            }
+        }
+    }
+    return named ? named : first;
+}
+
+// The first block of `kind` and its statement `word`.
+const Statement* statement_of_kind(const Outline& outline, Kind kind, std::string_view word) {
+    for (const Block& b : outline.blocks)
+        if (b.kind == kind)
+            if (const Statement* s = b.find(word)) return s;
+    return nullptr;
+}
+
+// The text between the last "<" and ">" of a message.
+std::string bracketed(const std::string& text) {
+    const std::size_t open = text.rfind('<');
+    if (open == std::string::npos || text.empty() || text.back() != '>') return {};
+    return text.substr(open + 1, text.size() - open - 2);
+}
+
+// The line (from 1) of the `n`-th task (from 0), in ID order, whose stack
+// is to be shared with the task of entry address `wanted`: the tasks for
+// which no partner was found first. 0 when there is none.
+uint32_t shared_stack_line(const std::string& wanted, int n) {
+    const auto& tasks = model.kind(Kind::task).list;
+    for (const bool unmatched : {true, false}) {
+        int seen = 0;
+        for (const ObjectDef* t : tasks) {
+            const Word shared = t->fields[taskf::common_stack];
+            if (shared == 0 || !text_is(shared, wanted.c_str())) continue;
+            if (unmatched && t->stack_partner != nullptr) continue;
+            if (seen++ == n) return t->lines[taskf::common_stack];
+        }
+    }
+    return 0;
+}
+
+// Places a message without a line, or given after the text was read, on the
+// field it is about; false when it names none that the text gives.
+bool place_on_field(const Recorded& m, const std::string& text, const LineIndex& index, const Outline& outline,
+                    std::map<std::string, int>& shared_seen, Diagnostic& d) {
+    if (m.after_reading && m.line != 0) {
+        if (const Statement* s = statement_on_line(outline, index, static_cast<int>(m.line) - 1, m.text)) {
+            on_statement(*s, text, index, d);
+            return true;
+        }
+        return false;
+    }
+    if (m.line != 0) return false;
+    // "interrupt_vector[line 7]:Can't specify ...": the switches of that vector.
+    if (const std::size_t at = m.text.find("[line "); at != std::string::npos) {
+        const long line = std::strtol(m.text.c_str() + at + 6, nullptr, 10);
+        if (line > 0)
+            if (const Statement* s = statement_on_line(outline, index, static_cast<int>(line) - 1, m.text,
+                                                       "pragma_switch")) {
+                on_statement(*s, text, index, d);
+                return true;
+            }
+        return false;
+    }
+    if (m.error && m.number == 141) {  // "unknown common stack --> <t1()>"
+        const std::string wanted = bracketed(m.text);
+        const uint32_t line = shared_stack_line(wanted, shared_seen[wanted]++);
+        if (line == 0) return false;
+        const Statement* s = statement_on_line(outline, index, static_cast<int>(line) - 1, m.text, "stack_size");
+        if (s) on_statement(*s, text, index, d);
+        return s != nullptr;
+    }
+    if (!m.error && m.number == 13) {
+        // The reload count cannot give the tick exactly: the tick's period,
+        // else the clock it is counted from.
+        const Statement* s = statement_of_kind(outline, Kind::system, "tic_nume");
+        if (!s) s = statement_of_kind(outline, Kind::clock, "mpu_clock");
+        if (s) on_statement(*s, text, index, d);
+        return s != nullptr;
+    }
+    if (!m.error && m.number == 8) {  // no task started at start-up: the first task
+        for (const Block& b : outline.blocks)
+            if (b.kind == Kind::task) {
+                on_range(index, b.begin, b.header_end, d);
+                return true;
+            }
+    }
+    return false;
+}
+
+Diagnostic place(const Recorded& m, const std::string& text, const LineIndex& index, const Outline& outline,
+                 std::map<std::string, int>& shared_seen) {
     Diagnostic d;
     d.error = m.error;
     d.number = m.number;
     d.message = m.text;
+    if (m.in_document && place_on_field(m, text, index, outline, shared_seen, d)) return d;
     if (m.in_document && m.line != 0) {
         const int line = static_cast<int>(m.line) - 1;
+        if (m.after_reading) {
+            whole_line(index, text, line, d);
+            return d;
+        }
         // A message about a whole block ("double definition <system>"), given
         // when its end is read: on the block's keyword.
         if (const std::size_t open = m.text.rfind('<'); open != std::string::npos && m.text.back() == '>') {
@@ -229,13 +390,13 @@ std::vector<Diagnostic> check_document(const std::string& text, const std::strin
         run_guarded([&] {
             init_model();
             read_configurations(name, &text);
-            // The one message of the files' writing that is about the text.
-            warn_without_start_task();
+            write_files_nowhere();
         });
         // The model is still the run's: the checks' messages find their objects in it.
         const LineIndex index(text);
         const Outline outline = make_outline(text);
-        for (const Recorded& m : rec.messages) out.push_back(place(m, text, index, outline));
+        std::map<std::string, int> shared_seen;
+        for (const Recorded& m : rec.messages) out.push_back(place(m, text, index, outline, shared_seen));
         reset_run_state();
     }
     return out;

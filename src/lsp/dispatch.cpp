@@ -4,6 +4,8 @@
 #ifdef RUZ950_HAVE_JSON
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "base/run_options.h"
 #include "lsp/diagnostics.h"
 #include "lsp/fixes.h"
@@ -141,11 +143,18 @@ void append_string(Out& out, std::string_view s) {
 }
 
 template <typename Out>
+void append_number(Out& out, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+template <typename Out>
 void append_position(Out& out, Position p) {
     out += "{\"line\":";
-    out += std::to_string(p.line);
+    append_number(out, p.line);
     out += ",\"character\":";
-    out += std::to_string(p.character);
+    append_number(out, p.character);
     out += '}';
 }
 
@@ -243,8 +252,8 @@ struct Server::Impl {
         const auto text = lsp::hover(doc.text, at, make_outline(doc.text),
                                      DefaultValues(find_default_configuration(doc.path)));
         if (!text) return nullptr;
-        const WordRange w = word_at(doc.text, at);
-        return {{"contents", {{"kind", "markdown"}, {"value", *text}}}, {"range", range_of(index, w.begin, w.end)}};
+        return {{"contents", {{"kind", "markdown"}, {"value", text->markdown}}},
+                {"range", range_of(index, text->range.begin, text->range.end)}};
     }
 
     // The outline as JSON text: a large document has tens of thousands of

@@ -1,6 +1,8 @@
 #include "lsp/document.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace ruz::lsp {
 
@@ -19,8 +21,40 @@ std::size_t sequence_length(unsigned char c) {
 
 LineIndex::LineIndex(std::string_view text) : text_(text) {
     starts_.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') starts_.push_back(i + 1);
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    for (const char* p = first; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!p) break;
+        starts_.push_back(static_cast<std::size_t>(p - first) + 1);
+    }
+}
+
+bool LineIndex::plain_line(std::size_t line) const {
+    if (plain_.empty()) plain_.assign(starts_.size(), unknown);
+    if (plain_[line] == unknown) {
+        const std::size_t end = line + 1 < starts_.size() ? starts_[line + 1] : text_.size();
+        plain_[line] = std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(starts_[line]),
+                                   text_.begin() + static_cast<std::ptrdiff_t>(end),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                           ? plain
+                           : not_plain;
+    }
+    return plain_[line] == plain;
+}
+
+std::size_t LineIndex::line_of(std::size_t offset) const {
+    const auto holds = [&](std::size_t line) {
+        return starts_[line] <= offset && (line + 1 == starts_.size() || offset < starts_[line + 1]);
+    };
+    if (holds(last_line_)) return last_line_;
+    if (last_line_ + 1 < starts_.size() && holds(last_line_ + 1)) return ++last_line_;
+    std::size_t lo = 0, hi = starts_.size();
+    while (hi - lo > 1) {
+        const std::size_t mid = (lo + hi) / 2;
+        (starts_[mid] <= offset ? lo : hi) = mid;
+    }
+    return last_line_ = lo;
 }
 
 std::size_t LineIndex::line_begin(int line) const {
@@ -39,12 +73,12 @@ std::size_t LineIndex::line_end(int line) const {
 
 Position LineIndex::position(std::size_t offset) const {
     if (offset > text_.size()) offset = text_.size();
-    std::size_t lo = 0, hi = starts_.size();
-    while (hi - lo > 1) {
-        const std::size_t mid = (lo + hi) / 2;
-        (starts_[mid] <= offset ? lo : hi) = mid;
-    }
+    const std::size_t lo = line_of(offset);
     Position p{static_cast<int>(lo), 0};
+    if (plain_line(lo)) {
+        p.character = static_cast<int>(offset - starts_[lo]);
+        return p;
+    }
     for (std::size_t i = starts_[lo]; i < offset;) {
         const std::size_t n = sequence_length(static_cast<unsigned char>(text_[i]));
         if (i + n > offset) break;

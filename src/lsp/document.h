@@ -27,8 +27,17 @@ public:
     std::size_t line_end(int line) const;
 
 private:
+    std::size_t line_of(std::size_t offset) const;
+    // Whether a line is ASCII only, so that a column is a byte; found out
+    // when a position on it is first asked for.
+    bool plain_line(std::size_t line) const;
+
     std::string_view text_;
     std::vector<std::size_t> starts_;
+    enum : unsigned char { unknown, plain, not_plain };
+    mutable std::vector<unsigned char> plain_;
+    // The line of the last position asked for: an outline asks in text order.
+    mutable std::size_t last_line_ = 0;
 };
 
 // A word of the language around `offset` (letters, digits, "_", "$", ",",

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/document.h"
 #include "lsp/outline.h"
 
 namespace ruz::lsp {
@@ -20,6 +21,8 @@ public:
     explicit DefaultValues(std::string_view default_cfg);
     // The value text, "none" for an empty value ("field = ;"), "not given".
     std::string value(Kind kind, std::string_view word) const;
+    // The value text ("" for an empty value), or nullopt when not given.
+    std::optional<std::string> given(Kind kind, std::string_view word) const;
 
 private:
     Outline outline_;
@@ -39,14 +42,29 @@ struct CompletionItem {
 std::vector<CompletionItem> complete(std::string_view text, std::size_t offset, const Outline& outline,
                                      const DefaultValues& defaults);
 
-// Markdown about the block or field keyword at `offset`.
-std::optional<std::string> hover(std::string_view text, std::size_t offset, const Outline& outline,
-                                 const DefaultValues& defaults);
+// Markdown about the word at `offset`: a block or field keyword, a keyword
+// value, the task a shared stack names, a number.
+struct HoverText {
+    std::string markdown;
+    WordRange range;  // what it is about: a word, a register of a list, a whole value
+};
+std::optional<HoverText> hover(std::string_view text, std::size_t offset, const Outline& outline,
+                               const DefaultValues& defaults);
+
+// Where help is asked for: the text's outline, the block around the place
+// (null outside any) and default.cfg. The limits that the checks apply
+// through other fields are stated with those fields' values from here.
+struct Scope {
+    const Outline& outline;
+    const Block* block;
+    const DefaultValues& defaults;
+};
 
 // The texts themselves, by keyword.
 std::string kind_documentation(Kind kind);
-std::string field_documentation(const FieldKeyword& keyword, const DefaultValues& defaults);
-// The value forms of a field keyword in a few words.
-std::string value_summary(const FieldKeyword& keyword);
+std::string field_documentation(const FieldKeyword& keyword, const Scope& scope);
+// The value forms of a field keyword in a few words, within the limits the
+// checks apply in `scope`.
+std::string value_summary(const FieldKeyword& keyword, const Scope& scope);
 
 }  // namespace ruz::lsp

@@ -42,5 +42,26 @@ TEST(UriPath, OnlyPlainFilesOfThisMachine) {
     for (const auto& c : cases) EXPECT_EQ(uri_path(c.uri), c.path) << c.uri;
 }
 
+// Columns in UTF-16 units, asked for in any order: a line of ASCII only
+// beside lines with characters of two, three and four bytes ("é" one unit,
+// "€" one, "😀" two).
+TEST(LineIndex, PositionsInAnyOrder) {
+    const std::string text = "ab\n\xc3\xa9x\n\xe2\x82\xac\xf0\x9f\x98\x80y\r\nlast";
+    const LineIndex index(text);
+    const struct {
+        std::size_t offset;
+        int line, character;
+    } cases[] = {
+        {0, 0, 0},  {2, 0, 2},  {3, 1, 0},  {5, 1, 1},   {6, 1, 2},  {4, 1, 0},  // inside "é": its start
+        {7, 2, 0},  {10, 2, 1}, {14, 2, 3}, {15, 2, 4},  {17, 3, 0}, {21, 3, 4},  {99, 3, 4},
+        {1, 0, 1},  {12, 2, 1}, {8, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const Position p = index.position(c.offset);
+        EXPECT_EQ(p.line, c.line) << c.offset;
+        EXPECT_EQ(p.character, c.character) << c.offset;
+    }
+}
+
 }  // namespace
 }  // namespace ruz::lsp

@@ -20,7 +20,8 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 // A server with a client's session begun; the documents live in a scratch
-// directory that holds the library's default.cfg.
+// directory that holds the library's default.cfg, and LIB950 names the
+// shipped library, whose templates the files made for the messages need.
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,6 +58,8 @@ protected:
     }
 
     test::ScratchDir scratch;
+    const std::string library = test::shipped_library().string();
+    test::ScopedEnv lib950{"LIB950", library.c_str()};
     fs::path dir = scratch.path;
     // A path with a drive ("Z:/...") stands after a third "/".
     std::string uri = (dir.generic_string().starts_with("/") ? "file://" : "file:///") + (dir / "app.cfg").generic_string();
@@ -233,6 +236,66 @@ TEST_F(Session, MissingSemicolonOnTheValueBefore) {
     EXPECT_EQ(e["range"], range(1, 13, 1, 15));
 }
 
+// Messages given after the text is read (the checks, the files' making), each
+// on the value of the field it is about; columns counted by hand.
+TEST_F(Session, MessagesAfterReadingOnTheirValue) {
+    const std::string one_line = "task[1] { entry_address = t1(); name = ID_t1; stack_size = 101; priority = 99; };\n";
+    const struct {
+        std::string text;
+        int code;
+        bool error;
+        json range;
+        const char* message;
+    } cases[] = {
+        {"system { priority = 8; };\ntask[1] {\n  entry_address = t1();\n  name = ID_t1;\n  priority = 9;\n};\n",
+         165, true, range(4, 13, 4, 14), "too big task[1]'s priority --> <9>"},
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  stack_size = 101;\n};\n", 19, false,
+         range(3, 15, 3, 18), "task[1].stack_size is an uneven number"},
+        {"system {\n  stack_size = 401;\n};\ntask[1] { entry_address = t1(); name = ID_t1; };\n", 18, false,
+         range(1, 15, 1, 18), "system.stack_size is an uneven number"},
+        // default.cfg's context saves all eight registers: 6 + 24 bytes at least.
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  stack_size = 12;\n};\n", 182, true,
+         range(3, 15, 3, 17), "task[1].stack_size must set 30 or more"},
+        {"task[1] { entry_address = t1(); name = ID_t1; };\nsemaphore[1] {\n  name = ID_s1;\n"
+         "  initial_count = 5;\n  max_count = 3;\n};\n",
+         184, true, range(3, 18, 3, 19), "\"initial_count\" must set \"max_count\" or less in semaphore definition"},
+        // Two messages on one line, each on its own value.
+        {one_line, 165, true, range(0, 75, 0, 77), "too big task[1]'s priority --> <99>"},
+        {one_line, 19, false, range(0, 59, 0, 62), "task[1].stack_size is an uneven number"},
+        // Without a line of their own.
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  stack_size = nothere;\n};\n", 141, true,
+         range(3, 15, 3, 22), "unknown common stack --> <nothere>"},
+        {"task[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\ninterrupt_vector[10] {\n"
+         "  entry_address = h();\n  os_int = YES;\n  pragma_switch = B;\n};\n",
+         191, true, range(4, 18, 4, 19), "interrupt_vector[line 5]:Can't specify B or F switch when os_int=YES."},
+        // Two tasks on each other's stack: the stack walk while sys_rom.inc is
+        // made starts at task[1], whose shared stack names t2().
+        {"task[1] {\n  entry_address = t1();\n  name = ID_t1;\n  initial_start = ON;\n  stack_size = t2();\n};\n"
+         "task[2] {\n  entry_address = t2();\n  name = ID_t2;\n  stack_size = t1();\n};\n",
+         141, true, range(4, 15, 4, 19), "unknown common stack --> <t2()>"},
+        // Given while the files are made: 1.5 MHz gives 151500 cycles for a
+        // tick of 101 ms, no multiple of the prescaler 8.
+        {"system { tic_nume = 101; };\nclock { mpu_clock = 1.5MHz; };\n"
+         "task[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\n",
+         13, false, range(0, 20, 0, 23), "setting timer count is less than your settimg time"},
+        {"system { task_pause = YES; };\ntask[1] { entry_address = t1(); name = ID_t1; initial_start = ON; };\n"
+         "interrupt_vector[250] {\n  entry_address = h();\n  os_int = YES;\n};\n",
+         183, true, range(3, 18, 3, 21), "can't define address match interrupt definition for Task Pause Function"},
+        {"task[1] { entry_address = t1(); name = ID_t1; };\n", 8, false, range(0, 0, 0, 7),
+         "Initial Start Task not defined"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const json d = open(c.text);
+        json found = nullptr;
+        for (const json& e : d)
+            if (e["code"] == c.code && e["message"] == c.message) found = e;
+        ASSERT_FALSE(found.is_null()) << d.dump(1);
+        EXPECT_EQ(found["range"], c.range);
+        EXPECT_EQ(found["severity"], c.error ? 1 : 2);
+    }
+}
+
 TEST_F(Session, ChangedTextIsCheckedUnsaved) {
     open("system { priority = 16; };\n");
     const auto replies = send({{"jsonrpc", "2.0"},
@@ -268,7 +331,9 @@ TEST_F(Session, CompletesBlocksFieldsAndWords) {
     json fields = request("textDocument/completion", at(2, 2));
     const json stack = item(fields, "stack_size");
     ASSERT_FALSE(stack.is_null()) << fields;
-    EXPECT_NE(stack["detail"].get<std::string>().find("12 to 16777215"), std::string::npos) << stack;
+    // The smallest stack the checks let pass with default.cfg's context (all
+    // eight registers, 24 bytes) is 6 + 24 bytes, not the table's 12.
+    EXPECT_NE(stack["detail"].get<std::string>().find("30 to 16777215 bytes"), std::string::npos) << stack;
     EXPECT_NE(stack["detail"].get<std::string>().find("default.cfg: 100H"), std::string::npos) << stack;
     EXPECT_TRUE(item(fields, "max_task").is_null());
 
@@ -333,6 +398,63 @@ TEST_F(Session, HoverOnNumbers) {
     } cases[] = {{1, 13, "`16` = 16 = `10H`"}, {2, 16, "`200H` = 512 = `200H`"}, {3, 18, "`0xff` = 255 = `0FFH`"}};
     for (const auto& c : cases)
         EXPECT_EQ(request("textDocument/hover", at(c.line, c.character))["result"]["contents"]["value"], c.text);
+}
+
+// Limits that the checks apply through another field, stated with that
+// field's value where it stands (this block, the text's block, default.cfg),
+// in the field's unit.
+TEST_F(Session, HoverStatesTheChecksLimits) {
+    open("system { priority = 8; system_IPL = 5; };\n"
+         "clock { timer = A1; IPL = 4; mpu_clock = 24.576MHz; };\n"
+         "task[1] {\n  entry_address = t1();\n  name = ID_one;\n  priority = 3;\n  context = R0,R1,A0;\n"
+         "  stack_size = 100H;\n};\n"
+         "task[2] {\n  name = ID_two;\n  stack_size = t1();\n  priority = 2;\n};\n"
+         "semaphore[1] {\n  initial_count = 0;\n  max_count = 3;\n  wait_queue = TA_TPRI;\n};\n"
+         "task[3] { stack_size = nowhere; };\n");
+    const struct {
+        int line, character;
+        std::vector<std::string> parts;
+    } cases[] = {
+        // task.priority: at most system.priority of this file.
+        {5, 4, {"a number, 1 to 8.", "`system.priority`, `8` (this file)", "error 165"}},
+        // 6 + R0 2 + R1 2 + A0 4.
+        {7, 4, {"a number, 14 to 16777215 bytes", "6 + 8 bytes", "`R0,R1,A0` (this block)", "error 182", "warning 19"}},
+        // No context in the block: default.cfg's eight registers, 24 bytes.
+        {11, 4, {"a number, 30 to 16777215 bytes", "`FB,SB,A1,A0,R3,R2,R1,R0` (default.cfg)", "shares"}},
+        {15, 4, {"a number, 0 to 3.", "`max_count`, `3` (this block)", "error 184"}},
+        {16, 4, {"a number, 1 to 65535.", "`initial_count`, `0` (this block)"}},
+        {1, 21, {"a number, 1 to 5.", "`system.system_IPL`, `5` (this file)", "error 166"}},
+        {0, 10, {"a number, 3 to 255.", "The largest in this file: 3 (`task[1]`)"}},
+        {0, 25, {"a number, 4 to 7.", "`clock.IPL`, `4` (this file)"}},
+        // Values: a timer, registers of a context, a shared stack, a keyword, a frequency.
+        {1, 16, {"timer A1 drives the tick", "interrupt vector 13", "error 167"}},
+        {6, 16, {"`R1`", "register R1", "2 bytes"}},
+        {6, 18, {"`A0`", "4 bytes"}},
+        {11, 16, {"the stack of `task[1]` (`ID_one`), whose `stack_size` is `100H`"}},
+        {19, 25, {"`nowhere`", "error 141"}},
+        {17, 17, {"`TA_TPRI` (semaphore.wait_queue)", "by their priority"}},
+        {1, 43, {"`24.576MHz` = 24576000 Hz"}},
+    };
+    for (const auto& c : cases) {
+        const json h = request("textDocument/hover", at(c.line, c.character));
+        ASSERT_TRUE(h["result"].is_object()) << c.line << ":" << c.character << " " << h;
+        const std::string text = h["result"]["contents"]["value"];
+        for (const std::string& part : c.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << c.line << ":" << c.character << " " << part << " in: " << text;
+    }
+    // The range is what the text is about: one register of the list, the
+    // whole frequency (the word under the cursor ends at its ".").
+    EXPECT_EQ(request("textDocument/hover", at(6, 16))["result"]["range"], range(6, 15, 6, 17));
+    EXPECT_EQ(request("textDocument/hover", at(1, 43))["result"]["range"], range(1, 41, 1, 50));
+}
+
+// Completion gives a field's limits as they stand in the block.
+TEST_F(Session, CompletionStatesTheChecksLimits) {
+    open("semaphore[2] {\n  max_count = 2;\n  \n};\n");
+    const json initial = item(request("textDocument/completion", at(2, 2)), "initial_count");
+    ASSERT_FALSE(initial.is_null());
+    EXPECT_NE(initial["detail"].get<std::string>().find("a number, 0 to 2 (default.cfg: 1)"), std::string::npos)
+        << initial;
 }
 
 TEST_F(Session, OutlineAndSharedStackDefinition) {

@@ -91,7 +91,10 @@ async function main() {
     const hover = await connection.sendRequest(lsp.HoverRequest.type, {
         textDocument: { uri }, position: { line: 7, character: 6 },
     });
-    assert.match(hover.contents.value, /^\*\*task\.stack_size\*\*: a number, 12 to 16777215; or a symbol\./);
+    // The least stack the checks let pass: 6 bytes + 24 for the eight
+    // registers of default.cfg's context.
+    assert.match(hover.contents.value,
+        /^\*\*task\.stack_size\*\*: a number, 30 to 16777215 bytes; or the `entry_address` of another task/);
     assert.match(hover.contents.value, /default\.cfg: 100H\. Left out: a warning\./);
 
     const symbols = await connection.sendRequest(lsp.DocumentSymbolRequest.type, { textDocument: { uri } });
