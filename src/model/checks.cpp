@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/diag.h"
@@ -284,6 +285,59 @@ struct SymbolHash {
 };
 using SymbolSet = std::unordered_set<std::string, SymbolHash, std::equal_to<>>;
 using SectionMap = std::map<std::string, std::string, std::less<>>;
+
+// Texts with the sets each belongs to, as bits: one lookup per text instead
+// of one per set. Open addressing; the table holds views, whose texts outlive
+// it.
+class NameMarks {
+public:
+    explicit NameMarks(std::size_t expected) {
+        std::size_t capacity = 64;
+        while (capacity < expected * 2) capacity *= 2;
+        slots_.resize(capacity);
+    }
+    // Adds `mark` to the marks of `text`; returns its marks before.
+    Word add(std::string_view text, Word mark) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        Slot& slot = slots_[index_of(text)];
+        const Word before = slot.marks;
+        if (!slot.used) {
+            slot = Slot{text, 0, true};
+            ++used_;
+        }
+        slot.marks |= mark;
+        return before;
+    }
+    // The marks of `text`; 0 for a text never added.
+    Word find(std::string_view text) const { return slots_[index_of(text)].marks; }
+
+private:
+    struct Slot {
+        std::string_view text;
+        Word marks = 0;
+        bool used = false;
+    };
+    static std::size_t hash(std::string_view text) {
+        std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    // The slot that holds `text`, or the empty one where it would go.
+    std::size_t index_of(std::string_view text) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash(text) & mask;; i = (i + 1) & mask)
+            if (!slots_[i].used || slots_[i].text == text) return i;
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.used) add(s.text, s.marks);
+    }
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
 
 // Letters, digits, "_" and "$": the characters of a symbol.
 bool symbol_character(char c) {
@@ -603,7 +657,24 @@ void check_names() {
         return target::is_register_name(s) || target::is_assembler_word(s) || target::is_generated_symbol(s);
     };
 
-    SectionMap sections = lib.sections;
+    // Every text the checks below look up, with the sets it belongs to: one
+    // lookup answers them all.
+    enum : Word {
+        template_symbol = 1,   // a symbol of the templates: no name, no entry
+        startup_symbol = 2,    // a word of the start-up files: no name
+        startup_label = 4,     // a label they define: no entry
+        library_section = 8,   // a section the library or the generated files open
+        object_section = 16,   // a section an object names
+        entry_symbol = 32,     // an entry's symbol or C name
+        given_name = 64,       // an object's name
+    };
+    NameMarks marks(lib.template_symbols.size() + lib.startup_symbols.size() + lib.startup_labels.size() +
+                    lib.sections.size() + static_cast<std::size_t>(numbered_kind_count) * 256 * 2);
+    for (const std::string& s : lib.template_symbols) marks.add(s, template_symbol);
+    for (const std::string& s : lib.startup_symbols) marks.add(s, startup_symbol);
+    for (const std::string& s : lib.startup_labels) marks.add(s, startup_label);
+    for (const auto& section : lib.sections) marks.add(section.first, library_section);
+
     struct SectionUse {
         Kind kind;
         int field;
@@ -616,26 +687,30 @@ void check_names() {
     for (const SectionUse& use : section_fields)
         for (const ObjectDef* o : model.kind(use.kind).list)
             if (const char* name = text_or_null(o->fields[static_cast<std::size_t>(use.field)]))
-                sections.emplace(name, target::area_section_attribute);
+                marks.add(name, object_section);
 
     // The entries' symbols and C names; with the templates' symbols, no name.
-    SymbolSet taken;
-    std::map<std::string, Entry, std::less<>> roles;
-    for (const Entry& e : configured_entries()) {
-        const EntryNames names = entry_names(e.text);
-        if (lib.template_symbols.count(names.symbol) != 0 || lib.template_symbols.count(names.c_name) != 0 ||
-            lib.startup_labels.count(names.symbol) != 0 || sections.count(names.symbol) != 0 ||
-            names.symbol.starts_with("__") || assembler_reserved(names.symbol))
+    const std::vector<Entry> entries = configured_entries();
+    std::vector<EntryNames> entry_texts;
+    entry_texts.reserve(entries.size());  // never moves: the tables below view its texts
+    std::unordered_map<std::string_view, const Entry*> roles;
+    roles.reserve(entries.size());
+    for (const Entry& e : entries) {
+        const EntryNames& names = entry_texts.emplace_back(entry_names(e.text));
+        const Word symbol = marks.find(names.symbol);
+        const Word c_name = marks.find(names.c_name);
+        if (((symbol | c_name) & template_symbol) != 0 ||
+            (symbol & (startup_label | library_section | object_section)) != 0 || names.symbol.starts_with("__") ||
+            assembler_reserved(names.symbol))
             emit_error(146, 0, e.line, e.text);
-        const auto [known, first] = roles.emplace(names.symbol, e);
-        if (!first && known->second.role != e.role) emit_error(203, 0, e.line, e.text, known->second.role, e.role);
-        taken.insert(names.symbol);
-        taken.insert(names.c_name);
+        const auto [known, first] = roles.emplace(names.symbol, &e);
+        if (!first && known->second->role != e.role) emit_error(203, 0, e.line, e.text, known->second->role, e.role);
+        marks.add(names.symbol, entry_symbol);
+        marks.add(names.c_name, entry_symbol);
     }
 
     // The names, as the model keeps their texts for the whole run.
-    std::unordered_set<std::string_view> given;
-    given.reserve(static_cast<std::size_t>(numbered_kind_count) * 256);
+    constexpr Word taken_by_other = entry_symbol | template_symbol | startup_symbol | library_section | object_section;
     for (int i = 0; i < numbered_kind_count; ++i) {
         const Kind k = static_cast<Kind>(first_numbered + i);
         const auto f = static_cast<std::size_t>(kind_info(k).name_field);
@@ -643,9 +718,9 @@ void check_names() {
             const char* text = text_or_null(o->fields[f]);
             if (text == nullptr) continue;
             const std::string_view name = text;
-            if (!given.insert(name).second || taken.count(name) != 0 || lib.template_symbols.count(name) != 0 ||
-                lib.startup_symbols.count(name) != 0 || sections.count(name) != 0 ||
-                target::has_reserved_form(name) || assembler_reserved(name))
+            const Word before = marks.add(name, given_name);
+            if ((before & (given_name | taken_by_other)) != 0 || target::has_reserved_form(name) ||
+                assembler_reserved(name))
                 emit_error(146, 0, o->lines[f], text);
         }
     }
@@ -657,16 +732,16 @@ void check_names() {
         for (const ObjectDef* o : model.kind(use.kind).list) {
             const char* name = text_or_null(o->fields[f]);
             if (name == nullptr) continue;
-            const auto known = lib.sections.find(name);
-            const bool library_section = known != lib.sections.end();
+            const Word m = marks.find(name);
+            const auto known = (m & library_section) != 0 ? lib.sections.find(name) : lib.sections.end();
+            const bool library_section_named = known != lib.sections.end();
             // A name or an entry that spells a section is reported there.
-            const bool other_symbol = !library_section && (lib.template_symbols.count(name) != 0 ||
-                                                           lib.startup_symbols.count(name) != 0);
+            const bool other_symbol = !library_section_named && (m & (template_symbol | startup_symbol)) != 0;
             // A section the library opens as DATA is one the assembler takes
             // ("data" among them), whatever its spelling.
-            const bool refused = library_section ? known->second != target::area_section_attribute
-                                                 : !is_symbol(name) || other_symbol || target::has_reserved_form(name) ||
-                                                       assembler_reserved(name);
+            const bool refused = library_section_named ? known->second != target::area_section_attribute
+                                                       : !is_symbol(name) || other_symbol ||
+                                                             target::has_reserved_form(name) || assembler_reserved(name);
             // A section from default.cfg is reported once, not for every object.
             if (refused && (o->lines[f] != 0 || defaults_reported.insert(field_name + name).second))
                 emit_error_at(140, o->lines[f], field_name, name);
