@@ -143,7 +143,10 @@ void reduce(std::vector<Item>& st, int prec) {
 // expression -> NUMBER | "-" expression | expression op expression | "(" expression ")"
 // Ends at the first token that cannot continue it.
 Word expression(std::size_t depth) {
-    std::vector<Item> st;
+    // One stack for every expression (none runs inside another): most are a
+    // single number, which should not cost an allocation each.
+    static std::vector<Item> st;
+    st.clear();
     int open = 0;
     auto push = [&](Item it) {
         if (depth + st.size() + 1 > max_depth) stack_overflow();
