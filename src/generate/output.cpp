@@ -34,11 +34,12 @@ bool simple_format(const char* fmt, Conversion (&list)[max_conversions], int& co
     count = 0;
     const char* p = fmt;
     for (;;) {
-        p += std::strcspn(p, "%");
-        if (*p == '\0') {
-            end = p;
+        const char* percent = std::strchr(p, '%');
+        if (percent == nullptr) {
+            end = p + std::strlen(p);
             return true;
         }
+        p = percent;
         if (count == max_conversions) return false;
         Conversion& c = list[count++];
         c.at = p++;
