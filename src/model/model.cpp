@@ -35,7 +35,7 @@ bool text_is(Word ref, const char* text) {
 
 void reset_texts() {
     texts.clear();
-    text_index.clear();
+    std::vector<std::string*>().swap(text_index);
 }
 
 ObjectDef* new_object(const ObjectDef& from) {
