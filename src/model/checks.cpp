@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -653,8 +654,9 @@ void check_kernel_handlers() {
 // attribute.
 void check_names() {
     const LibrarySymbols lib = read_library_symbols();
-    const auto assembler_reserved = [](std::string_view s) {
-        return target::is_register_name(s) || target::is_assembler_word(s) || target::is_generated_symbol(s);
+    // The assembler's own words; the generated files' symbols are marked below.
+    const auto assembler_word = [](std::string_view s) {
+        return target::is_register_name(s) || target::is_assembler_word(s);
     };
 
     // Every text the checks below look up, with the sets it belongs to: one
@@ -667,13 +669,16 @@ void check_names() {
         object_section = 16,   // a section an object names
         entry_symbol = 32,     // an entry's symbol or C name
         given_name = 64,       // an object's name
+        generated_symbol = 128,  // a symbol of the generated files
     };
     NameMarks marks(lib.template_symbols.size() + lib.startup_symbols.size() + lib.startup_labels.size() +
-                    lib.sections.size() + static_cast<std::size_t>(numbered_kind_count) * 256 * 2);
+                    lib.sections.size() + std::size(target::generated_symbols) +
+                    static_cast<std::size_t>(numbered_kind_count) * 256 * 2);
     for (const std::string& s : lib.template_symbols) marks.add(s, template_symbol);
     for (const std::string& s : lib.startup_symbols) marks.add(s, startup_symbol);
     for (const std::string& s : lib.startup_labels) marks.add(s, startup_label);
     for (const auto& section : lib.sections) marks.add(section.first, library_section);
+    for (const char* s : target::generated_symbols) marks.add(s, generated_symbol);
 
     struct SectionUse {
         Kind kind;
@@ -700,8 +705,8 @@ void check_names() {
         const Word symbol = marks.find(names.symbol);
         const Word c_name = marks.find(names.c_name);
         if (((symbol | c_name) & template_symbol) != 0 ||
-            (symbol & (startup_label | library_section | object_section)) != 0 || names.symbol.starts_with("__") ||
-            assembler_reserved(names.symbol))
+            (symbol & (startup_label | library_section | object_section | generated_symbol)) != 0 ||
+            names.symbol.starts_with("__") || assembler_word(names.symbol))
             emit_error(146, 0, e.line, e.text);
         const auto [known, first] = roles.emplace(names.symbol, &e);
         if (!first && known->second->role != e.role) emit_error(203, 0, e.line, e.text, known->second->role, e.role);
@@ -719,8 +724,8 @@ void check_names() {
             if (text == nullptr) continue;
             const std::string_view name = text;
             const Word before = marks.add(name, given_name);
-            if ((before & (given_name | taken_by_other)) != 0 || target::has_reserved_form(name) ||
-                assembler_reserved(name))
+            if ((before & (given_name | taken_by_other | generated_symbol)) != 0 || target::has_reserved_form(name) ||
+                assembler_word(name))
                 emit_error(146, 0, o->lines[f], text);
         }
     }
@@ -741,7 +746,8 @@ void check_names() {
             // ("data" among them), whatever its spelling.
             const bool refused = library_section_named ? known->second != target::area_section_attribute
                                                        : !is_symbol(name) || other_symbol ||
-                                                             target::has_reserved_form(name) || assembler_reserved(name);
+                                                             target::has_reserved_form(name) ||
+                                                             (m & generated_symbol) != 0 || assembler_word(name);
             // A section from default.cfg is reported once, not for every object.
             if (refused && (o->lines[f] != 0 || defaults_reported.insert(field_name + name).second))
                 emit_error_at(140, o->lines[f], field_name, name);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_set>
@@ -85,12 +84,7 @@ bool has_reserved_form(std::string_view text) {
 }
 
 bool is_generated_symbol(std::string_view text) {
-    static const auto symbols = [] {
-        std::array<std::string_view, std::size(generated_symbols)> views{};
-        for (std::size_t i = 0; i < views.size(); ++i) views[i] = generated_symbols[i];
-        return views;
-    }();
-    for (const std::string_view s : symbols)
+    for (const char* s : generated_symbols)
         if (text == s) return true;
     return false;
 }
