@@ -566,7 +566,7 @@ struct LibrarySymbols {
 
 // `expected`: about how many texts the caller will mark besides the library's.
 LibrarySymbols read_library_symbols(std::size_t expected) {
-    LibrarySymbols lib(expected + 4096);
+    LibrarySymbols lib(expected + 512);
     for (const char* file : target::symbol_templates) {
         std::string text;
         bool passed_over = false;
@@ -670,9 +670,14 @@ void check_kernel_handlers() {
 // symbols that name nothing else and that no file opens with another
 // attribute.
 void check_names() {
-    std::size_t objects = 0;
-    for (const KindState& ks : model.kinds) objects += ks.list.size();
-    LibrarySymbols lib = read_library_symbols(3 * objects + 2 * model.vectors.size());
+    // Room for a name, an entry and a section per object and two texts per
+    // vector handler, so that the table of a large configuration does not
+    // grow on the way; a small one stays small.
+    std::size_t texts = 0;
+    for (const KindState& ks : model.kinds) texts += 3 * ks.list.size();
+    for (const VectorDef& v : model.vectors)
+        if (v.entry_address != 0) texts += 2;
+    LibrarySymbols lib = read_library_symbols(texts);
     // The assembler's own words; the generated files' symbols are marked below.
     const auto assembler_word = [](std::string_view s) {
         return target::is_register_name(s) || target::is_assembler_word(s);
