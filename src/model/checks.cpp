@@ -304,18 +304,20 @@ enum : Word {
 // it.
 class NameMarks {
 public:
+    // Room for `expected` texts at most three quarters full.
     explicit NameMarks(std::size_t expected) {
         std::size_t capacity = 64;
-        while (capacity < expected * 2) capacity *= 2;
+        while (capacity * 3 < expected * 4) capacity *= 2;
         slots_.resize(capacity);
     }
     // Adds `mark` to the marks of `text`; returns its marks before.
     Word add(std::string_view text, Word mark) {
-        if ((used_ + 1) * 2 > slots_.size()) grow();
+        if ((used_ + 1) * 4 > slots_.size() * 3) grow();
         Slot& slot = slots_[index_of(text)];
         const Word before = slot.marks;
-        if (!slot.used) {
-            slot = Slot{text, 0, true};
+        if (slot.data == nullptr) {
+            slot.data = text.data() != nullptr ? text.data() : "";
+            slot.size = static_cast<std::uint32_t>(text.size());
             ++used_;
         }
         slot.marks |= mark;
@@ -325,10 +327,10 @@ public:
     Word find(std::string_view text) const { return slots_[index_of(text)].marks; }
 
 private:
-    struct Slot {  // value-initialised: empty, no marks
-        std::string_view text;
+    struct Slot {  // value-initialised: empty (no text), no marks
+        const char* data;
+        std::uint32_t size;
         Word marks;
-        bool used;
     };
     static std::size_t hash(std::string_view text) {
         std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
@@ -338,15 +340,17 @@ private:
     // The slot that holds `text`, or the empty one where it would go.
     std::size_t index_of(std::string_view text) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = hash(text) & mask;; i = (i + 1) & mask)
-            if (!slots_[i].used || slots_[i].text == text) return i;
+        for (std::size_t i = hash(text) & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.data == nullptr || std::string_view(s.data, s.size) == text) return i;
+        }
     }
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         used_ = 0;
         for (const Slot& s : old)
-            if (s.used) add(s.text, s.marks);
+            if (s.data != nullptr) add(std::string_view(s.data, s.size), s.marks);
     }
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
@@ -566,7 +570,7 @@ struct LibrarySymbols {
 
 // `expected`: about how many texts the caller will mark besides the library's.
 LibrarySymbols read_library_symbols(std::size_t expected) {
-    LibrarySymbols lib(expected + 512);
+    LibrarySymbols lib(expected + 320);
     for (const char* file : target::symbol_templates) {
         std::string text;
         bool passed_over = false;
@@ -670,13 +674,14 @@ void check_kernel_handlers() {
 // symbols that name nothing else and that no file opens with another
 // attribute.
 void check_names() {
-    // Room for a name, an entry and a section per object and two texts per
-    // vector handler, so that the table of a large configuration does not
-    // grow on the way; a small one stays small.
-    std::size_t texts = 0;
-    for (const KindState& ks : model.kinds) texts += 3 * ks.list.size();
-    for (const VectorDef& v : model.vectors)
-        if (v.entry_address != 0) texts += 2;
+    // The entries' symbols and C names are marked below; the table has room
+    // for them, a name per object and a section per task or pool besides the
+    // library's symbols, so that it neither grows on the way nor is larger
+    // than the run needs.
+    const std::vector<Entry> entries = configured_entries();
+    std::size_t texts = 2 * entries.size();
+    for (const KindState& ks : model.kinds) texts += ks.list.size();
+    for (const Kind k : {Kind::task, Kind::memorypool, Kind::variable_memorypool}) texts += model.kind(k).list.size();
     LibrarySymbols lib = read_library_symbols(texts);
     // The assembler's own words; the generated files' symbols are marked below.
     const auto assembler_word = [](std::string_view s) {
@@ -703,7 +708,6 @@ void check_names() {
                 marks.add(name, object_section);
 
     // The entries' symbols and C names; with the templates' symbols, no name.
-    const std::vector<Entry> entries = configured_entries();
     std::vector<EntryNames> entry_texts;
     entry_texts.reserve(entries.size());  // never moves: the tables below view its texts
     std::unordered_map<std::string_view, const Entry*> roles;
