@@ -17,63 +17,91 @@ namespace {
 // The generated files use a handful of conversions ("%s", "%c", "%d",
 // "%ld", "%lu", "%X", "%lX", "%lx", "%04X"); formatting them here instead of
 // through vsnprintf halves the cost of writing the largest configurations.
-// A format with any other conversion goes to vsnprintf unchanged.
-bool simple_format(const char* fmt) {
-    for (const char* p = fmt; (p = std::strchr(p, '%')) != nullptr;) {
-        ++p;
-        if (*p == '%') {
-            ++p;
-            continue;
+// A format with any other conversion, or with more conversions than a
+// Conversion array holds, goes to vsnprintf unchanged.
+struct Conversion {
+    const char* at;    // the "%"
+    const char* next;  // the first character after the conversion
+    char conv;         // 's', 'c', 'd', 'u', 'x', 'X' or '%'
+    bool is_long;
+    bool four_digits;  // "%04X"
+};
+constexpr int max_conversions = 16;
+
+// Finds the conversions of `fmt` and where its text ends; false when one of
+// them is not among the simple ones. Each stretch of text is crossed once.
+bool simple_format(const char* fmt, Conversion (&list)[max_conversions], int& count, const char*& end) {
+    count = 0;
+    const char* p = fmt;
+    for (;;) {
+        const char* percent = std::strchr(p, '%');
+        if (percent == nullptr) {
+            end = p + std::strlen(p);
+            return true;
         }
+        p = percent;
+        if (count == max_conversions) return false;
+        Conversion& c = list[count++];
+        c.at = p++;
+        c.is_long = false;
+        c.four_digits = false;
         if (p[0] == '0' && p[1] == '4' && p[2] == 'X') {
-            p += 3;
-            continue;
+            c.four_digits = true;
+            p += 2;
+        } else if (*p == 'l') {
+            c.is_long = true;
+            ++p;
         }
-        if (*p == 'l') ++p;
-        if (!std::strchr("scdXxu", *p) || *p == '\0') return false;
-        ++p;
+        switch (*p) {
+            case '%':
+                if (c.is_long || c.four_digits) return false;
+                [[fallthrough]];
+            case 's':
+            case 'c':
+            case 'd':
+            case 'u':
+            case 'x':
+            case 'X': break;
+            default: return false;
+        }
+        c.conv = *p++;
+        c.next = p;
     }
-    return true;
 }
 
 // Digits of v in `base` written backwards into the end of tmp; returns the start.
 char* digits(unsigned long v, unsigned base, bool upper, char* end) {
     const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    if (base == 10) {
+        do {
+            *--end = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        return end;
+    }
     do {
-        *--end = set[v % base];
-        v /= base;
+        *--end = set[v & 15];
+        v >>= 4;
     } while (v != 0);
     return end;
 }
 
-void format_simple(OutputFile& f, const char* fmt, va_list ap) {
+void format_simple(OutputFile& f, const char* fmt, const Conversion* list, int count, const char* fmt_end,
+                   va_list ap) {
     char tmp[32];
     char* const end = tmp + sizeof tmp;
-    for (const char* p = fmt; *p;) {
-        if (*p != '%') {
-            const char* q = p;
-            while (*q && *q != '%') ++q;
-            f.put(p, static_cast<std::size_t>(q - p));
-            p = q;
-            continue;
-        }
-        ++p;
-        if (*p == '%') {
-            f.put("%", 1);
-            ++p;
-            continue;
-        }
-        std::size_t width = 0;
-        if (p[0] == '0' && p[1] == '4') {
-            width = 4;
-            p += 2;
-        }
-        bool is_long = *p == 'l';
-        if (is_long) ++p;
-        const char conv = *p++;
+    const char* p = fmt;
+    for (int i = 0; i < count; ++i) {
+        const Conversion& c = list[i];
+        if (c.at != p) f.put(p, static_cast<std::size_t>(c.at - p));
+        p = c.next;
         const char* text = tmp;
         std::size_t len = 0;
-        switch (conv) {
+        switch (c.conv) {
+            case '%':
+                tmp[0] = '%';
+                len = 1;
+                break;
             case 's':
                 text = va_arg(ap, const char*);
                 if (!text) text = "(null)";
@@ -84,7 +112,7 @@ void format_simple(OutputFile& f, const char* fmt, va_list ap) {
                 len = 1;
                 break;
             case 'd': {
-                long v = is_long ? va_arg(ap, long) : va_arg(ap, int);
+                long v = c.is_long ? va_arg(ap, long) : va_arg(ap, int);
                 unsigned long mag = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
                 char* s = digits(mag, 10, false, end);
                 if (v < 0) *--s = '-';
@@ -93,9 +121,10 @@ void format_simple(OutputFile& f, const char* fmt, va_list ap) {
                 break;
             }
             default: {  // u, x, X
-                unsigned long v = is_long ? va_arg(ap, unsigned long) : va_arg(ap, unsigned int);
-                char* s = digits(v, conv == 'u' ? 10 : 16, conv == 'X', end);
-                while (static_cast<std::size_t>(end - s) < width) *--s = '0';
+                unsigned long v = c.is_long ? va_arg(ap, unsigned long) : va_arg(ap, unsigned int);
+                char* s = digits(v, c.conv == 'u' ? 10 : 16, c.conv == 'X', end);
+                if (c.four_digits)
+                    while (end - s < 4) *--s = '0';
                 text = s;
                 len = static_cast<std::size_t>(end - s);
                 break;
@@ -103,6 +132,7 @@ void format_simple(OutputFile& f, const char* fmt, va_list ap) {
         }
         f.put(text, len);
     }
+    if (fmt_end != p) f.put(p, static_cast<std::size_t>(fmt_end - p));
 }
 
 void format_other(OutputFile& f, const char* fmt, va_list ap) {
@@ -120,9 +150,12 @@ void format_other(OutputFile& f, const char* fmt, va_list ap) {
 }  // namespace
 
 void out(OutputFile& f, const char* fmt, ...) {
+    Conversion list[max_conversions];
+    int count = 0;
+    const char* fmt_end = nullptr;
     va_list ap;
     va_start(ap, fmt);
-    if (simple_format(fmt)) format_simple(f, fmt, ap);
+    if (simple_format(fmt, list, count, fmt_end)) format_simple(f, fmt, list, count, fmt_end, ap);
     else format_other(f, fmt, ap);
     va_end(ap);
 }

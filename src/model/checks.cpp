@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/diag.h"
@@ -285,6 +287,75 @@ struct SymbolHash {
 using SymbolSet = std::unordered_set<std::string, SymbolHash, std::equal_to<>>;
 using SectionMap = std::map<std::string, std::string, std::less<>>;
 
+// The sets a symbol can belong to, as the bits of its marks in a NameMarks.
+enum : Word {
+    template_symbol = 1,     // a symbol of the templates: no name, no entry
+    startup_symbol = 2,      // a word of the start-up files: no name
+    startup_label = 4,       // a label they define: no entry
+    library_section = 8,     // a section the library or the generated files open
+    object_section = 16,     // a section an object names
+    entry_symbol = 32,       // an entry's symbol or C name
+    given_name = 64,         // an object's name
+    generated_symbol = 128,  // a symbol of the generated files
+};
+
+// Texts with the sets each belongs to, as bits: one lookup per text instead
+// of one per set. Open addressing; the table holds views, whose texts outlive
+// it.
+class NameMarks {
+public:
+    // Room for `expected` texts at most three quarters full.
+    explicit NameMarks(std::size_t expected) {
+        std::size_t capacity = 64;
+        while (capacity * 3 < expected * 4) capacity *= 2;
+        slots_.resize(capacity);
+    }
+    // Adds `mark` to the marks of `text`; returns its marks before.
+    Word add(std::string_view text, Word mark) {
+        if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+        Slot& slot = slots_[index_of(text)];
+        const Word before = slot.marks;
+        if (slot.data == nullptr) {
+            slot.data = text.data() != nullptr ? text.data() : "";
+            slot.size = static_cast<std::uint32_t>(text.size());
+            ++used_;
+        }
+        slot.marks |= mark;
+        return before;
+    }
+    // The marks of `text`; 0 for a text never added.
+    Word find(std::string_view text) const { return slots_[index_of(text)].marks; }
+
+private:
+    struct Slot {  // value-initialised: empty (no text), no marks
+        const char* data;
+        std::uint32_t size;
+        Word marks;
+    };
+    static std::size_t hash(std::string_view text) {
+        std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    // The slot that holds `text`, or the empty one where it would go.
+    std::size_t index_of(std::string_view text) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash(text) & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.data == nullptr || std::string_view(s.data, s.size) == text) return i;
+        }
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.data != nullptr) add(std::string_view(s.data, s.size), s.marks);
+    }
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
 // Letters, digits, "_" and "$": the characters of a symbol.
 bool symbol_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
@@ -315,7 +386,7 @@ std::string trimmed(std::string_view text) {
 // Every identifier of an assembler text outside its comments: a word of
 // symbol characters that starts with no digit (a number) and follows no "."
 // (a directive or an operand size).
-void collect_assembler_identifiers(const std::string& text, SymbolSet& into) {
+void collect_assembler_identifiers(std::string_view text, NameMarks& into, Word mark) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -326,59 +397,58 @@ void collect_assembler_identifiers(const std::string& text, SymbolSet& into) {
             const std::size_t start = i;
             while (i < text.size() && symbol_character(text[i])) ++i;
             const bool after_dot = start > 0 && text[start - 1] == '.';
-            if (!is_digit_char(c) && !after_dot) into.insert(text.substr(start, i - start));
+            if (!is_digit_char(c) && !after_dot) into.add(text.substr(start, i - start), mark);
         } else {
             ++i;
         }
     }
 }
 
-// The lines of an assembler text without their comments.
-std::vector<std::string> assembler_lines(const std::string& text) {
-    std::vector<std::string> lines;
+// Calls f with each line of an assembler text, without its comment.
+template <class F>
+void for_each_assembler_line(std::string_view text, F f) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        lines.push_back(line.substr(0, line.find(';')));
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        f(line.substr(0, line.find(';')));
         at = end + 1;
     }
-    return lines;
 }
 
 // The labels an assembler text defines: a symbol at the start of a line.
-void collect_labels(const std::string& text, SymbolSet& into) {
-    for (const std::string& line : assembler_lines(text)) {
+void collect_labels(std::string_view text, NameMarks& into, Word mark) {
+    for_each_assembler_line(text, [&](std::string_view line) {
         std::size_t end = 0;
         while (end < line.size() && symbol_character(line[end])) ++end;
-        if (end > 0 && !is_digit_char(line[0])) into.insert(line.substr(0, end));
-    }
+        if (end > 0 && !is_digit_char(line[0])) into.add(line.substr(0, end), mark);
+    });
 }
 
 // The sections an assembler text opens, each with the attribute it gives
 // (upper case, "" when none; never DATA for one opened with two).
-void collect_sections(const std::string& text, SectionMap& into) {
-    for (const std::string& line : assembler_lines(text)) {
+void collect_sections(std::string_view text, SectionMap& into) {
+    for_each_assembler_line(text, [&](std::string_view line) {
         std::size_t at = 0;
         while (at < line.size() && !blank_char(line[at])) ++at;  // a label, if any
         while (at < line.size() && blank_char(line[at])) ++at;
         std::size_t op_end = at;
         while (op_end < line.size() && !blank_char(line[op_end])) ++op_end;
-        if (upper_case(line.substr(at, op_end - at)) != ".SECTION") continue;
-        const std::string operands = line.substr(op_end);
+        if (!target::same_ignoring_case(line.substr(at, op_end - at), ".SECTION")) return;
+        const std::string_view operands = line.substr(op_end);
         const std::size_t comma = operands.find(',');
-        const std::string name = trimmed(std::string_view(operands).substr(0, comma));
+        const std::string name = trimmed(operands.substr(0, comma));
         std::string attribute;
-        if (comma != std::string::npos) {
-            const std::string rest = operands.substr(comma + 1);
-            attribute = upper_case(trimmed(std::string_view(rest).substr(0, rest.find(','))));
+        if (comma != std::string_view::npos) {
+            const std::string_view rest = operands.substr(comma + 1);
+            attribute = upper_case(trimmed(rest.substr(0, rest.find(','))));
         }
-        if (name.empty()) continue;
+        if (name.empty()) return;
         // A section opened with two kinds has neither.
         const auto [known, first] = into.emplace(name, attribute);
         if (!first && known->second != attribute) known->second = "mixed";
-    }
+    });
 }
 
 // A C text with its comments and literals turned into blanks (line ends
@@ -388,14 +458,15 @@ std::string c_code_only(const std::string& text) {
     code.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text.compare(i, 2, "/*") == 0) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '/' && next == '*') {
             const std::size_t end = text.find("*/", i + 2);
             const std::size_t stop = end == std::string::npos ? text.size() : end + 2;
             for (std::size_t j = i; j < stop; ++j)
                 if (text[j] == '\n') code += '\n';
             code += ' ';
             i = stop;
-        } else if (text.compare(i, 2, "//") == 0) {
+        } else if (text[i] == '/' && next == '/') {
             const std::size_t end = text.find('\n', i);
             i = end == std::string::npos ? text.size() : end;
         } else if (text[i] == '"' || text[i] == '\'') {
@@ -419,13 +490,13 @@ bool c_identifier_character(char c) { return symbol_character(c) && c != '$'; }
 // with: its macros, types, tags, members, functions and the words its
 // macros expand to. Not the words of its pragmas and directives, the
 // parameter names of its prototypes or a macro's parameters in its body.
-void collect_c_identifiers(const std::string& text, SymbolSet& into) {
-    const std::string code = c_code_only(text);
+// `code` is the header's text as c_code_only gives it; `into` views it.
+void collect_c_identifiers(std::string_view code, NameMarks& into, Word mark) {
     std::size_t at = 0;
     while (at < code.size()) {
         std::size_t end = code.find('\n', at);
-        if (end == std::string::npos) end = code.size();
-        const std::string line = code.substr(at, end - at);
+        if (end == std::string_view::npos) end = code.size();
+        const std::string_view line = code.substr(at, end - at);
         at = end + 1;
 
         std::size_t i = 0;
@@ -438,21 +509,21 @@ void collect_c_identifiers(const std::string& text, SymbolSet& into) {
             return line.substr(start, i - start);
         };
         skip_blanks();
-        SymbolSet parameters;
+        std::vector<std::string_view> parameters;
         bool directive = false;
         if (i < line.size() && line[i] == '#') {
             ++i;
             skip_blanks();
-            const std::string name = word();
+            const std::string_view name = word();
             if (name == "pragma") continue;
             directive = true;
             if (name == "define") {
                 skip_blanks();
-                const std::string macro = word();
-                if (!macro.empty()) into.insert(macro);
+                const std::string_view macro = word();
+                if (!macro.empty()) into.add(macro, mark);
                 if (i < line.size() && line[i] == '(') {
                     while (i < line.size() && line[i] != ')') {
-                        if (c_identifier_character(line[i]) && !is_digit_char(line[i])) parameters.insert(word());
+                        if (c_identifier_character(line[i]) && !is_digit_char(line[i])) parameters.push_back(word());
                         else ++i;
                     }
                 }
@@ -463,7 +534,7 @@ void collect_c_identifiers(const std::string& text, SymbolSet& into) {
         while (i < line.size()) {
             const char c = line[i];
             if (c_identifier_character(c)) {
-                const std::string w = word();
+                const std::string_view w = word();
                 if (is_digit_char(w[0])) {
                     after_identifier = false;
                     continue;
@@ -472,7 +543,8 @@ void collect_c_identifiers(const std::string& text, SymbolSet& into) {
                 while (next < line.size() && blank_char(line[next])) ++next;
                 const bool ends_parameter = next < line.size() && (line[next] == ',' || line[next] == ')');
                 const bool parameter_name = !directive && depth > 0 && after_identifier && ends_parameter;
-                if (!parameter_name && parameters.count(w) == 0) into.insert(w);
+                if (!parameter_name && std::find(parameters.begin(), parameters.end(), w) == parameters.end())
+                    into.add(w, mark);
                 after_identifier = true;
                 continue;
             }
@@ -490,34 +562,38 @@ bool is_c_header(std::string_view file) { return file.ends_with(".h"); }
 // files take in whole, and of its start-up files, which are assembled with
 // qx950.inc, and the sections that either opens.
 struct LibrarySymbols {
-    SymbolSet template_symbols;  // no name, no entry
-    SymbolSet startup_symbols;   // every word of the start-up files: no name
-    SymbolSet startup_labels;    // the labels they define: no entry
-    SectionMap sections;         // section -> attribute, the generated files' own included
+    explicit LibrarySymbols(std::size_t expected) : marks(expected) {}
+    std::deque<std::string> texts;  // the files read (a C header as code only), which `marks` views
+    NameMarks marks;                // template_symbol, startup_symbol, startup_label, library_section
+    SectionMap sections;            // section -> attribute, the generated files' own included
 };
 
-LibrarySymbols read_library_symbols() {
-    LibrarySymbols lib;
+// `expected`: about how many texts the caller will mark besides the library's.
+LibrarySymbols read_library_symbols(std::size_t expected) {
+    LibrarySymbols lib(expected + 320);
     for (const char* file : target::symbol_templates) {
         std::string text;
         bool passed_over = false;
         if (!find_template(file, library_variable, text, passed_over)) continue;
         if (is_c_header(file)) {
-            collect_c_identifiers(text, lib.template_symbols);
+            collect_c_identifiers(lib.texts.emplace_back(c_code_only(text)), lib.marks, template_symbol);
         } else {
-            collect_assembler_identifiers(text, lib.template_symbols);
-            collect_sections(text, lib.sections);
+            const std::string& kept = lib.texts.emplace_back(std::move(text));
+            collect_assembler_identifiers(kept, lib.marks, template_symbol);
+            collect_sections(kept, lib.sections);
         }
     }
     for (const char* file : target::startup_files) {
         std::string text;
         bool passed_over = false;
         if (!find_template(file, library_variable, text, passed_over)) continue;
-        collect_assembler_identifiers(text, lib.startup_symbols);
-        collect_labels(text, lib.startup_labels);
-        collect_sections(text, lib.sections);
+        const std::string& kept = lib.texts.emplace_back(std::move(text));
+        collect_assembler_identifiers(kept, lib.marks, startup_symbol);
+        collect_labels(kept, lib.marks, startup_label);
+        collect_sections(kept, lib.sections);
     }
     for (const target::Section& s : target::generated_sections) lib.sections.emplace(s.name, s.attribute);
+    for (const auto& section : lib.sections) lib.marks.add(section.first, library_section);
     return lib;
 }
 
@@ -598,12 +674,25 @@ void check_kernel_handlers() {
 // symbols that name nothing else and that no file opens with another
 // attribute.
 void check_names() {
-    const LibrarySymbols lib = read_library_symbols();
-    const auto assembler_reserved = [](std::string_view s) {
-        return target::is_register_name(s) || target::is_assembler_word(s) || target::is_generated_symbol(s);
+    // The entries' symbols and C names are marked below; the table has room
+    // for them, a name per object and a section per task or pool besides the
+    // library's symbols, so that it neither grows on the way nor is larger
+    // than the run needs.
+    const std::vector<Entry> entries = configured_entries();
+    std::size_t texts = 2 * entries.size();
+    for (const KindState& ks : model.kinds) texts += ks.list.size();
+    for (const Kind k : {Kind::task, Kind::memorypool, Kind::variable_memorypool}) texts += model.kind(k).list.size();
+    LibrarySymbols lib = read_library_symbols(texts);
+    // The assembler's own words; the generated files' symbols are marked below.
+    const auto assembler_word = [](std::string_view s) {
+        return target::is_register_name(s) || target::is_assembler_word(s);
     };
 
-    SectionMap sections = lib.sections;
+    // Every text the checks below look up, with the sets it belongs to: one
+    // lookup answers them all.
+    NameMarks& marks = lib.marks;
+    for (const char* s : target::generated_symbols) marks.add(s, generated_symbol);
+
     struct SectionUse {
         Kind kind;
         int field;
@@ -616,26 +705,29 @@ void check_names() {
     for (const SectionUse& use : section_fields)
         for (const ObjectDef* o : model.kind(use.kind).list)
             if (const char* name = text_or_null(o->fields[static_cast<std::size_t>(use.field)]))
-                sections.emplace(name, target::area_section_attribute);
+                marks.add(name, object_section);
 
     // The entries' symbols and C names; with the templates' symbols, no name.
-    SymbolSet taken;
-    std::map<std::string, Entry, std::less<>> roles;
-    for (const Entry& e : configured_entries()) {
-        const EntryNames names = entry_names(e.text);
-        if (lib.template_symbols.count(names.symbol) != 0 || lib.template_symbols.count(names.c_name) != 0 ||
-            lib.startup_labels.count(names.symbol) != 0 || sections.count(names.symbol) != 0 ||
-            names.symbol.starts_with("__") || assembler_reserved(names.symbol))
+    std::vector<EntryNames> entry_texts;
+    entry_texts.reserve(entries.size());  // never moves: the tables below view its texts
+    std::unordered_map<std::string_view, const Entry*> roles;
+    roles.reserve(entries.size());
+    for (const Entry& e : entries) {
+        const EntryNames& names = entry_texts.emplace_back(entry_names(e.text));
+        const Word symbol = marks.find(names.symbol);
+        const Word c_name = marks.find(names.c_name);
+        if (((symbol | c_name) & template_symbol) != 0 ||
+            (symbol & (startup_label | library_section | object_section | generated_symbol)) != 0 ||
+            names.symbol.starts_with("__") || assembler_word(names.symbol))
             emit_error(146, 0, e.line, e.text);
-        const auto [known, first] = roles.emplace(names.symbol, e);
-        if (!first && known->second.role != e.role) emit_error(203, 0, e.line, e.text, known->second.role, e.role);
-        taken.insert(names.symbol);
-        taken.insert(names.c_name);
+        const auto [known, first] = roles.emplace(names.symbol, &e);
+        if (!first && known->second->role != e.role) emit_error(203, 0, e.line, e.text, known->second->role, e.role);
+        marks.add(names.symbol, entry_symbol);
+        marks.add(names.c_name, entry_symbol);
     }
 
     // The names, as the model keeps their texts for the whole run.
-    std::unordered_set<std::string_view> given;
-    given.reserve(static_cast<std::size_t>(numbered_kind_count) * 256);
+    constexpr Word taken_by_other = entry_symbol | template_symbol | startup_symbol | library_section | object_section;
     for (int i = 0; i < numbered_kind_count; ++i) {
         const Kind k = static_cast<Kind>(first_numbered + i);
         const auto f = static_cast<std::size_t>(kind_info(k).name_field);
@@ -643,9 +735,9 @@ void check_names() {
             const char* text = text_or_null(o->fields[f]);
             if (text == nullptr) continue;
             const std::string_view name = text;
-            if (!given.insert(name).second || taken.count(name) != 0 || lib.template_symbols.count(name) != 0 ||
-                lib.startup_symbols.count(name) != 0 || sections.count(name) != 0 ||
-                target::has_reserved_form(name) || assembler_reserved(name))
+            const Word before = marks.add(name, given_name);
+            if ((before & (given_name | taken_by_other | generated_symbol)) != 0 || target::has_reserved_form(name) ||
+                assembler_word(name))
                 emit_error(146, 0, o->lines[f], text);
         }
     }
@@ -657,16 +749,17 @@ void check_names() {
         for (const ObjectDef* o : model.kind(use.kind).list) {
             const char* name = text_or_null(o->fields[f]);
             if (name == nullptr) continue;
-            const auto known = lib.sections.find(name);
-            const bool library_section = known != lib.sections.end();
+            const Word m = marks.find(name);
+            const auto known = (m & library_section) != 0 ? lib.sections.find(name) : lib.sections.end();
+            const bool library_section_named = known != lib.sections.end();
             // A name or an entry that spells a section is reported there.
-            const bool other_symbol = !library_section && (lib.template_symbols.count(name) != 0 ||
-                                                           lib.startup_symbols.count(name) != 0);
+            const bool other_symbol = !library_section_named && (m & (template_symbol | startup_symbol)) != 0;
             // A section the library opens as DATA is one the assembler takes
             // ("data" among them), whatever its spelling.
-            const bool refused = library_section ? known->second != target::area_section_attribute
-                                                 : !is_symbol(name) || other_symbol || target::has_reserved_form(name) ||
-                                                       assembler_reserved(name);
+            const bool refused = library_section_named ? known->second != target::area_section_attribute
+                                                       : !is_symbol(name) || other_symbol ||
+                                                             target::has_reserved_form(name) ||
+                                                             (m & generated_symbol) != 0 || assembler_word(name);
             // A section from default.cfg is reported once, not for every object.
             if (refused && (o->lines[f] != 0 || defaults_reported.insert(field_name + name).second))
                 emit_error_at(140, o->lines[f], field_name, name);

@@ -24,8 +24,6 @@ const char* txt(Word ref) {
     return s ? s : "";
 }
 
-const std::vector<ObjectDef*>& list(Kind k) { return model.kind(k).list; }
-
 bool is(const VectorDef& v, const char* name) { return text_is(v.entry_address, name); }
 
 bool task_pause() { return model.system.values[sysf::task_pause] == 1; }
@@ -146,8 +144,11 @@ Word task_stack_bytes(ObjectDef* task) { return field(stack_owner(task), taskf::
 Word queue_entry_bytes(Kind k) { return k == Kind::vdataqueue ? 2 : 4; }
 
 ObjectDef* stack_owner(ObjectDef* task) {
-    const auto clear_marks = [] {
-        for (ObjectDef* t : list(Kind::task)) t->given &= ~visited_bit;
+    // The marks stand on the walk's own path, from `task` on: cleared along
+    // it (a walk over every task for each would cost the square of their number).
+    const auto clear_marks = [task] {
+        for (ObjectDef* t = task; t != nullptr && (t->given & visited_bit) != 0; t = t->stack_partner)
+            t->given &= ~visited_bit;
     };
     ObjectDef* current = task;
     while (field(current, taskf::stack_size) == 0 && current->stack_partner != nullptr) {

@@ -1,6 +1,7 @@
 #include "model/target.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_set>
@@ -45,8 +46,11 @@ public:
     bool contains(std::string_view text) const {
         if (text.size() > longest_) return false;
         char upper[limit];
-        for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t i = 0; i < text.size(); ++i) {
             upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+            // A character that no word has ("_" in most names) ends the search.
+            if (!in_words_[static_cast<unsigned char>(upper[i])]) return false;
+        }
         return words_.count(std::string_view(upper, text.size())) != 0;
     }
 
@@ -59,10 +63,12 @@ private:
             else word = entry;
             if (word.size() >= limit) throw std::logic_error("word too long for WordsInAnyCase");
             longest_ = std::max(longest_, word.size());
+            for (const char c : word) in_words_[static_cast<unsigned char>(c)] = true;
             words_.insert(word);
         }
     }
     std::size_t longest_ = 0;
+    std::array<bool, 256> in_words_{};
     std::unordered_set<std::string_view> words_;
 };
 

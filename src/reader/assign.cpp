@@ -83,6 +83,8 @@ bool is_c_keyword(std::string_view text) {
         "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void",
         "volatile", "while", "_Bool", "_Complex", "_Imaginary",
     };
+    // Each keyword is 2 to 10 characters long and starts with a small letter or "_".
+    if (text.size() < 2 || text.size() > 10 || !((text[0] >= 'a' && text[0] <= 'z') || text[0] == '_')) return false;
     for (std::string_view k : keywords)
         if (text == k) return true;
     return false;
@@ -99,6 +101,12 @@ std::string value_text(FieldValue v) {
     }
     if (!v.written.empty()) return std::string(v.written);
     return std::to_string(static_cast<int32_t>(v.word));
+}
+
+// The text of a text value, without a copy; "" for the null text.
+std::string_view text_view(FieldValue v) {
+    const std::string* t = text_of(v.word);
+    return t ? std::string_view(*t) : std::string_view();
 }
 
 }  // namespace
@@ -135,7 +143,7 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
             return;
         case Check::keywords:
             if (value.is_text) {
-                const std::string text = value_text(value);
+                const std::string_view text = text_view(value);
                 for (std::size_t i = 0; i < desc.keywords.size(); ++i) {
                     if (text == desc.keywords[i]) {
                         *dest = desc.codes.empty() ? value.word : static_cast<Word>(desc.codes[i]);
@@ -147,7 +155,7 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
         case Check::regset:
         case Check::switches:
             if (value.is_text) {
-                const std::string text = value_text(value);
+                const std::string_view text = text_view(value);
                 auto set = desc.check == Check::regset ? register_set(text) : switch_letters(text);
                 if (set) {
                     *dest = *set;
@@ -158,7 +166,7 @@ void check_and_store(Word* dest, const FieldDesc& desc, FieldValue value) {
         case Check::name:
         case Check::entry:
             if (value.is_text) {
-                const std::string text = value_text(value);
+                const std::string_view text = text_view(value);
                 if (desc.check == Check::name ? is_object_name(text) : is_entry_address(text)) {
                     *dest = value.word;
                     return;

@@ -1,8 +1,8 @@
 #include "reader/keywords.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
-#include <unordered_map>
 
 #include "model/fields.h"
 
@@ -147,36 +147,71 @@ static_assert([] {
 
 // Every keyword word with what it means: the kind it opens, and its row in
 // `fields` for each kind that has a field of that name (the first such row).
-// One hash lookup finds a word, whatever the context: every word of a
+// One lookup finds a word, whatever the context: every word of a
 // configuration file is looked up.
 struct KeywordEntry {
+    std::string_view word;
     int kind = -1;  // the kind a definition keyword opens
     std::array<const FieldKeyword*, kind_count> field{};
 };
 
-const std::unordered_map<std::string_view, KeywordEntry>& keyword_index() {
-    static const std::unordered_map<std::string_view, KeywordEntry> index = [] {
-        std::unordered_map<std::string_view, KeywordEntry> m;
-        for (int k = 0; k < kind_count; ++k) m[kind_keyword(static_cast<Kind>(k))].kind = k;
+// An open-addressing table of the keywords, hashed on the length and three
+// bytes of a word: a few instructions for a word, found or not, where a
+// general hash reads every byte.
+class KeywordIndex {
+public:
+    KeywordIndex() {
+        for (int k = 0; k < kind_count; ++k) entry(kind_keyword(static_cast<Kind>(k))).kind = k;
         for (const FieldKeyword& f : fields) {
-            const FieldKeyword*& row = m[f.word].field[static_cast<int>(f.kind)];
+            const FieldKeyword*& row = entry(f.word).field[static_cast<int>(f.kind)];
             if (row == nullptr) row = &f;
         }
-        return m;
-    }();
+    }
+
+    const KeywordEntry* find(std::string_view word) const {
+        if (word.empty()) return nullptr;
+        for (std::size_t i = slot(word);; i = (i + 1) % slots_.size()) {
+            if (slots_[i] == 0) return nullptr;
+            const KeywordEntry& e = entries_[slots_[i] - 1];
+            if (e.word == word) return &e;
+        }
+    }
+
+private:
+    static std::size_t slot(std::string_view w) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(w[i])); };
+        return (w.size() * 97 + byte(0) * 31 + byte(w.size() - 1) * 7 + byte(w.size() / 2) * 3) % 256;
+    }
+    KeywordEntry& entry(std::string_view word) {
+        for (std::size_t i = slot(word);; i = (i + 1) % slots_.size()) {
+            if (slots_[i] == 0) {
+                entries_[used_].word = word;
+                slots_[i] = static_cast<unsigned char>(++used_);
+            }
+            KeywordEntry& e = entries_[slots_[i] - 1];
+            if (e.word == word) return e;
+        }
+    }
+    // Each distinct word once (at most one per row of the tables); the
+    // slots hold an entry's position + 1, 0 when free.
+    std::array<KeywordEntry, kind_count + fields_size> entries_{};
+    std::size_t used_ = 0;
+    std::array<unsigned char, 256> slots_{};
+};
+
+const KeywordIndex& keyword_index() {
+    static const KeywordIndex index;
     return index;
 }
 
 }  // namespace
 
 std::optional<KeywordMatch> find_keyword(std::string_view word, std::optional<Kind> context) {
-    const auto& index = keyword_index();
-    const auto it = index.find(word);
-    if (it == index.end()) return std::nullopt;
-    const KeywordEntry& e = it->second;
-    if (e.kind >= 0) return KeywordMatch{true, static_cast<Kind>(e.kind), nullptr};
+    const KeywordEntry* e = keyword_index().find(word);
+    if (e == nullptr) return std::nullopt;
+    if (e->kind >= 0) return KeywordMatch{true, static_cast<Kind>(e->kind), nullptr};
     if (!context) return std::nullopt;
-    if (const FieldKeyword* f = e.field[static_cast<int>(*context)]) return KeywordMatch{false, *context, f};
+    if (const FieldKeyword* f = e->field[static_cast<int>(*context)]) return KeywordMatch{false, *context, f};
     return std::nullopt;
 }
 

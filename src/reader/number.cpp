@@ -22,11 +22,12 @@ Word scaled_real(std::string_view text, double scale) {
     return static_cast<Word>(static_cast<long long>(v));
 }
 
+// The value of a digit of base 16 at most, in either case; -1 for no digit.
 int digit_of(char c) {
-    static constexpr std::string_view digits = "0123456789ABCDEF";
-    char up = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    std::size_t pos = digits.find(up);
-    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
 }
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }

@@ -142,8 +142,13 @@ void reduce(std::vector<Item>& st, int prec) {
 
 // expression -> NUMBER | "-" expression | expression op expression | "(" expression ")"
 // Ends at the first token that cannot continue it.
+// One stack for every expression of a run (none runs inside another): most
+// are a single number, which should not cost an allocation each.
+std::vector<Item> operands;
+
 Word expression(std::size_t depth) {
-    std::vector<Item> st;
+    std::vector<Item>& st = operands;
+    st.clear();
     int open = 0;
     auto push = [&](Item it) {
         if (depth + st.size() + 1 > max_depth) stack_overflow();
@@ -361,6 +366,7 @@ void reset_reader() {
     reset_scanner();
     have_lookahead = false;
     taken_end = 0;
+    std::vector<Item>().swap(operands);
 }
 
 }  // namespace ruz

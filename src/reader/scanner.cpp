@@ -158,6 +158,8 @@ namespace {
 Token scan_token() {
     if (ended) return Token{};
     for (;;) {
+        // Blanks between tokens, most of them, skipped without get().
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
         int c = get();
         const std::size_t at = last_pos;
         if (c == ' ' || c == '\t') continue;
