@@ -22,6 +22,11 @@ need=""
 command -v lintian >/dev/null 2>&1 || need="$need lintian"
 /usr/bin/python3 -c 'import jsonschema' >/dev/null 2>&1 || need="$need python3-jsonschema"
 command -v chromium >/dev/null 2>&1 || need="$need chromium"
+# clang and its fuzzer runtime for the fuzz targets, installed here because
+# their build runs beside the tests.
+if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    need="$need clang libclang-rt-dev"
+fi
 if [ -n "$need" ]; then
     echo "installing$need" >&2
     { apt-get update -qq && apt-get install -y -qq $need; } >/dev/null
@@ -37,8 +42,12 @@ stage() { # name: ends the running stage under that name
     stage_start=$now
 }
 started=$(date +%s)
+fuzz_build=""
+fuzz_log=$(mktemp)
 report_times() {
     status=$?
+    [ -z "$fuzz_build" ] || kill "$fuzz_build" 2>/dev/null || true
+    rm -f "$fuzz_log"
     printf '\nstage times:\n%s%-44s %5d s\n' "$times" "total" $(($(date +%s) - started))
     exit $status
 }
@@ -52,6 +61,10 @@ stage "tools installed"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 stage "build (Release)"
+# The fuzz targets' build (clang, objects of their own) runs beside the tests
+# from here on: they leave the cores idle while they wait on other programs.
+fuzz/build.sh >"$fuzz_log" 2>&1 &
+fuzz_build=$!
 ctest --test-dir build --output-on-failure -j$((jobs * 2))
 stage "tests (Release)"
 
@@ -70,5 +83,13 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j$(
 stage "tests (address and UB sanitizers)"
 
 # Each fuzz target for a short bounded time from its seed corpus; a finding fails.
+if ! wait "$fuzz_build"; then
+    fuzz_build=""
+    cat "$fuzz_log" >&2
+    echo "the fuzz targets' build failed" >&2
+    exit 1
+fi
+fuzz_build=""
+stage "fuzz targets' build (the rest of it)"
 fuzz/run.sh "${FUZZ_SECONDS:-30}"
 stage "fuzz targets"
