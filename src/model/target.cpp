@@ -83,12 +83,6 @@ bool has_reserved_form(std::string_view text) {
     return text.starts_with("__") || (text.size() >= 2 && text[0] == '_' && text[1] >= 'A' && text[1] <= 'Z');
 }
 
-bool is_generated_symbol(std::string_view text) {
-    for (const char* s : generated_symbols)
-        if (text == s) return true;
-    return false;
-}
-
 bool is_assembler_word(std::string_view text) {
     static const WordsInAnyCase words(assembler_words);
     return words.contains(text);

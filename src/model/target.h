@@ -180,7 +180,6 @@ inline constexpr const char* generated_symbols[] = {
     symbol::stmr_int_reg, symbol::stmr_start,      symbol::stmr_bit,     symbol::stmr_int_IPL, symbol::stmr_mod_val,
     symbol::stmr_cnt,     symbol::test,
 };
-bool is_generated_symbol(std::string_view text);
 
 // The sections that the generated files open themselves, with the attribute
 // they give each ("" when they give none). The library's templates and
