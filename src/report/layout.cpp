@@ -1,5 +1,6 @@
 #include "report/layout.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace ruz {
@@ -58,7 +59,7 @@ std::size_t operand_count(std::string_view s) {
 
 Layout lay_out(std::string_view text) {
     Layout layout;
-    std::string label, section;
+    std::string_view label, section;
     int skipped = 0;  // depth of .if blocks
     constexpr std::size_t none = static_cast<std::size_t>(-1);
     std::size_t current = none;  // the entry the bytes go to
@@ -73,8 +74,8 @@ Layout lay_out(std::string_view text) {
             while (n < line.size() && is_symbol_char(line[n])) ++n;
             if (n < line.size() && line[n] == ':') {
                 if (skipped == 0) {
-                    label.assign(line.substr(0, n));
-                    layout.section_of.emplace(label, section);
+                    label = line.substr(0, n);
+                    layout.places.emplace_back(label, section);
                     current = none;
                 }
                 line.remove_prefix(n + 1);
@@ -98,7 +99,7 @@ Layout lay_out(std::string_view text) {
         }
         if (skipped > 0) continue;
         if (same_word(directive, ".section")) {
-            section.assign(trim(operands.substr(0, operands.find(','))));
+            section = trim(operands.substr(0, operands.find(',')));
             current = none;
             continue;
         }
@@ -112,7 +113,7 @@ Layout lay_out(std::string_view text) {
                 // An area reserved by a symbol's value: where it stands.
                 std::size_t k = 0;
                 while (k < operands.size() && is_symbol_char(operands[k])) ++k;
-                if (k > 0) layout.section_of.emplace(std::string(operands.substr(0, k)), section);
+                if (k > 0) layout.places.emplace_back(operands.substr(0, k), section);
                 continue;
             }
         } else {
@@ -126,7 +127,15 @@ Layout lay_out(std::string_view text) {
         layout.sections[section] += bytes;
         layout.total += bytes;
     }
+    std::stable_sort(layout.places.begin(), layout.places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return layout;
+}
+
+std::string_view Layout::section_of(std::string_view symbol) const {
+    const auto at = std::lower_bound(places.begin(), places.end(), symbol,
+                                     [](const auto& place, std::string_view s) { return place.first < s; });
+    return at != places.end() && at->first == symbol ? at->second : std::string_view();
 }
 
 }  // namespace ruz
