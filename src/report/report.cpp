@@ -1,8 +1,10 @@
 #include "report/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,25 +113,6 @@ void append_symbol(std::string& text, const RamItem& item) {
     }
 }
 
-// What each object costs in RAM: its control block and queue heads in the
-// management areas, and the area of its own (stack, pool, heap, buffer).
-// What no one object owns (the system areas, the bitmaps, the ready queues,
-// the control blocks reserved beyond the count, the system stack) is shared.
-ObjectCost cost_of(ObjectDef* o, Kind k) {
-    const Word cb = control_block_bytes(k), qh = queue_head_bytes(k);
-    std::uint64_t area = 0;
-    switch (k) {
-        case Kind::task: area = stack_owner(o) == o ? field(o, taskf::stack_size) : 0; break;
-        case Kind::memorypool: area = fixed_pool_bytes(o); break;
-        case Kind::variable_memorypool: area = field(o, mplf::heap_size); break;
-        case Kind::dataqueue:
-        case Kind::vdataqueue: area = std::uint64_t{field(o, dtqf::buffer_size)} * queue_entry_bytes(k); break;
-        default: break;
-    }
-    const std::uint64_t total = cb + qh + area;
-    return {cb, qh, area, total};
-}
-
 namespace {
 
 const char* owner_name(VectorOwnerKind k) {
@@ -190,12 +173,16 @@ void compute_ram(Figures& f) {
     std::sort(position.begin(), position.end());
     f.stack_owner.clear();
     f.stack_owner.reserve(tasks.size());
+    f.stack_bytes.clear();
+    f.stack_bytes.reserve(tasks.size());
     for (ObjectDef* t : tasks) {
         const ObjectDef* owner = stack_owner(t);
         const auto at = std::lower_bound(position.begin(), position.end(), std::make_pair(owner, std::size_t{0}));
         f.stack_owner.push_back(at != position.end() && at->first == owner ? at->second : tasks.size());
+        f.stack_bytes.push_back(field(owner, taskf::stack_size));
     }
-    f.sharers_start.assign(tasks.size() + 2, 0);
+    // Positions up to tasks.size() (an owner outside the list), two ahead.
+    f.sharers_start.assign(tasks.size() + 3, 0);
     for (std::size_t owner : f.stack_owner) ++f.sharers_start[owner + 2];
     for (std::size_t p = 2; p < f.sharers_start.size(); ++p) f.sharers_start[p] += f.sharers_start[p - 1];
     f.stack_sharers.assign(tasks.size(), 0);
@@ -276,9 +263,32 @@ void compute(Figures& f) {
     compute_ram(f);
     compute_rom(f);
 
+    // What each object costs in RAM: its control block and queue heads in the
+    // management areas, and the area of its own (stack, pool, heap, buffer).
+    // What no one object owns (the system areas, the bitmaps, the ready
+    // queues, the control blocks reserved beyond the count, the system stack)
+    // is shared.
+    f.costs.clear();
     f.objects_total = 0;
-    for (Kind k : object_kinds)
-        for (ObjectDef* o : model.kind(k).list) f.objects_total += cost_of(o, k).total;
+    for (Kind k : object_kinds) {
+        const Word cb = control_block_bytes(k), qh = queue_head_bytes(k);
+        const auto& list = model.kind(k).list;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const ObjectDef* o = list[i];
+            std::uint64_t area = 0;
+            switch (k) {
+                case Kind::task: area = f.stack_owner[i] == i ? field(o, taskf::stack_size) : 0; break;
+                case Kind::memorypool: area = fixed_pool_bytes(o); break;
+                case Kind::variable_memorypool: area = field(o, mplf::heap_size); break;
+                case Kind::dataqueue:
+                case Kind::vdataqueue: area = std::uint64_t{field(o, dtqf::buffer_size)} * queue_entry_bytes(k); break;
+                default: break;
+            }
+            const std::uint64_t total = cb + qh + area;
+            f.costs.push_back({cb, qh, area, total});
+            f.objects_total += total;
+        }
+    }
     f.shared = f.ram_total - f.objects_total;
 
     f.ram_budget = budget_share(f.ram_total, ram_budget());
@@ -309,58 +319,86 @@ namespace {
 
 // JSON text as the library prints it with an indent of two spaces, written
 // as it goes: a member or element is opened with its key, containers are
-// closed in turn. The keys are the report's own (plain ASCII).
+// closed in turn. The keys are the report's own (plain ASCII); an element
+// of an array has none.
 class JsonWriter {
 public:
+    using Key = std::string_view;
     explicit JsonWriter(Out& out) : out_(out) {}
 
-    void begin_object(const char* key = nullptr) { open(key, '{'); }
-    void begin_array(const char* key = nullptr) { open(key, '['); }
+    void begin_object(Key key = {}) { open(key, '{'); }
+    void begin_array(Key key = {}) { open(key, '['); }
     void end_object() { close('}'); }
     void end_array() { close(']'); }
 
-    void number(const char* key, std::uint64_t n) {
+    [[gnu::always_inline]] void number(Key key, std::uint64_t n) {
         element(key);
         out_.number(n);
     }
-    void boolean(const char* key, bool b) {
+    [[gnu::always_inline]] void boolean(Key key, bool b) {
         element(key);
         out_ += b ? std::string_view("true") : std::string_view("false");
     }
-    void null(const char* key) {
+    [[gnu::always_inline]] void null(Key key) {
         element(key);
         out_ += "null";
     }
-    void string(const char* key, std::string_view s) {
+    [[gnu::always_inline]] void string(Key key, std::string_view s) {
         element(key);
         quoted(s);
     }
-    void real(const char* key, double d) {
+    void real(Key key, double d) {
         element(key);
         out_ += nlohmann::ordered_json(d).dump();
     }
     // A string member whose text is made by `make` into a scratch buffer.
     template <class Make>
-    void string_made(const char* key, Make&& make) {
+    void string_made(Key key, Make&& make) {
         scratch_.clear();
         make(scratch_);
         string(key, scratch_);
     }
 
 private:
-    void element(const char* key) {
+    // A member's or element's start: the comma and line end after the one
+    // before, the indent, the key. Inlined, so that a key's length is known
+    // where it is written.
+    [[gnu::always_inline]] void element(Key key) {
+        const std::size_t indent = 2 * static_cast<std::size_t>(depth_);
+        const std::size_t n = indent + key.size() + 6;
+        if (n > Out::block_size) return long_element(key);
+        char* p = out_.room(n);
         if (depth_ > 0) {
-            out_ += first_ ? std::string_view("\n") : std::string_view(",\n");
-            indent(depth_);
+            if (!first_) *p++ = ',';
+            *p++ = '\n';
+            std::memset(p, ' ', indent);
+            p += indent;
         }
         first_ = false;
-        if (key) {
+        if (!key.empty()) {
+            *p++ = '"';
+            std::memcpy(p, key.data(), key.size());
+            p += key.size();
+            std::memcpy(p, "\": ", 3);
+            p += 3;
+        }
+        out_.advance(p);
+    }
+    // The same for a start longer than a block (not met in a report).
+    [[gnu::noinline]] void long_element(Key key) {
+        if (depth_ > 0) {
+            if (!first_) out_ += ',';
+            out_ += '\n';
+            for (int n = 0; n < 2 * depth_; ++n) out_ += ' ';
+        }
+        first_ = false;
+        if (!key.empty()) {
             out_ += '"';
             out_ += key;
             out_ += "\": ";
         }
     }
-    void open(const char* key, char bracket) {
+    [[gnu::always_inline]] void open(Key key, char bracket) {
         element(key);
         out_ += bracket;
         ++depth_;
@@ -370,25 +408,21 @@ private:
         --depth_;
         if (!first_) {
             out_ += '\n';
-            indent(depth_);
+            for (int n = 0; n < depth_; ++n) out_ += "  ";
         }
         out_ += bracket;
         first_ = false;
     }
-    void indent(int depth) {
-        static constexpr std::string_view spaces = "                                ";
-        for (std::size_t n = 2 * static_cast<std::size_t>(depth); n > 0;) {
-            const std::size_t k = std::min(n, spaces.size());
-            out_ += spaces.substr(0, k);
-            n -= k;
-        }
-    }
     // A string in quotes; one with characters to escape, or bytes outside
     // ASCII, is printed by the library (invalid UTF-8 becomes U+FFFD).
     void quoted(std::string_view s) {
+        static constexpr auto plain = [] {
+            std::array<bool, 256> t{};
+            for (int c = 0x20; c < 0x7F; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+            return t;
+        }();
         for (const char c : s) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\') {
+            if (!plain[static_cast<unsigned char>(c)]) {
                 out_ += nlohmann::ordered_json(std::string(s))
                             .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
                 return;
@@ -460,7 +494,7 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.begin_object();
         j.string("task", name_of(t, Kind::task));
         j.number("id", t->id);
-        j.number("bytes", task_stack_bytes(t));
+        j.number("bytes", f.stack_bytes[i]);
         j.string_made("size_symbol", [&](std::string& s) {
             append_symbol(s, RamItem{"", "", "__STKSZ_TASK", nullptr, i + 1});
         });
@@ -470,7 +504,7 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.number("area_bytes", field(t, taskf::stack_size));
         j.begin_array("shared_with");
         for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
-            if (f.stack_sharers[k] != i) j.string(nullptr, name_of(tasks[f.stack_sharers[k]], Kind::task));
+            if (f.stack_sharers[k] != i) j.string({}, name_of(tasks[f.stack_sharers[k]], Kind::task));
         j.end_array();
         j.end_object();
     }
@@ -503,9 +537,10 @@ void write_rom(JsonWriter& j, const Figures& f) {
 void write_costs(JsonWriter& j, const Figures& f) {
     j.begin_object("costs");
     j.begin_array("objects");
+    const ObjectCost* cost = f.costs.data();
     for (Kind k : object_kinds)
         for (ObjectDef* o : model.kind(k).list) {
-            const ObjectCost c = cost_of(o, k);
+            const ObjectCost& c = *cost++;
             j.begin_object();
             j.string("kind", kind_keyword(k));
             j.number("id", o->id);

@@ -4,6 +4,7 @@
 #pragma once
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,43 +20,71 @@
 
 namespace ruz::report {
 
-// A report's text: handed to its file in blocks as it is written, or kept
-// whole in memory when there is no file.
+// A report's text, gathered in a block that is handed to the report's file
+// when full, or to a text kept in memory when there is no file.
 class Out {
 public:
-    explicit Out(OutputFile* file = nullptr) : file_(file) {
-        if (file_) text_.reserve(2 * block);
-    }
+    explicit Out(OutputFile* file = nullptr) : file_(file) {}
     Out(const Out&) = delete;
     Out& operator=(const Out&) = delete;
 
-    Out& operator+=(std::string_view s) {
-        text_.append(s);
-        if (file_ && text_.size() >= block) flush();
+    // Inlined: most pieces are short literals, copied without a call.
+    [[gnu::always_inline]] void put(const char* s, std::size_t n) {
+        if (n > static_cast<std::size_t>(end_ - at_)) return put_past_block(s, n);
+        std::memcpy(at_, s, n);
+        at_ += n;
+    }
+    [[gnu::always_inline]] Out& operator+=(std::string_view s) {
+        put(s.data(), s.size());
         return *this;
     }
     Out& operator+=(char c) {
-        text_ += c;
+        if (at_ == end_) flush();
+        *at_++ = c;
         return *this;
     }
+    // Room for `n` more bytes (at most a block): they are written at the
+    // pointer returned, and advance() takes the pointer past them.
+    [[gnu::always_inline]] char* room(std::size_t n) {
+        if (n > static_cast<std::size_t>(end_ - at_)) flush();
+        return at_;
+    }
+    void advance(char* to) { at_ = to; }
+    static constexpr std::size_t block_size = 16 * 1024;
     // A number in decimal.
     void number(std::uint64_t n) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        *this += std::string_view(digits, static_cast<std::size_t>(end - digits));
+        if (end_ - at_ < 20) flush();
+        at_ = std::to_chars(at_, end_, n).ptr;
     }
-    // Hands what is kept to the file (nothing without one).
-    void flush() {
-        if (!file_) return;
-        file_->put(text_);
-        text_.clear();
+    // Hands the block to the file or to the text.
+    [[gnu::noinline]] void flush() {
+        if (file_) file_->put(block_, static_cast<std::size_t>(at_ - block_));
+        else text_.append(block_, at_);
+        at_ = block_;
     }
-    std::string& text() { return text_; }
+    // Everything written, without a file.
+    const std::string& text() {
+        flush();
+        return text_;
+    }
 
 private:
-    static constexpr std::size_t block = 32 * 1024;
-    std::string text_;
+    [[gnu::noinline]] void put_past_block(const char* s, std::size_t n) {
+        flush();
+        if (n >= sizeof block_) {
+            if (file_) file_->put(s, n);
+            else text_.append(s, n);
+        } else {
+            std::memcpy(at_, s, n);
+            at_ += n;
+        }
+    }
+
     OutputFile* file_;
+    std::string text_;
+    char block_[block_size];
+    char* at_ = block_;
+    char* const end_ = block_ + sizeof block_;
 };
 
 // A field of an object as the report shows it.
@@ -100,7 +129,6 @@ struct ObjectCost {
     std::uint64_t area;
     std::uint64_t total;
 };
-ObjectCost cost_of(ObjectDef* o, Kind k);
 
 struct BudgetShare {
     std::uint64_t budget;
@@ -134,6 +162,8 @@ struct Figures {
     // stack_sharers[sharers_start[p] .. sharers_start[p + 1]), in list order.
     std::vector<std::size_t> stack_owner;
     std::vector<std::size_t> sharers_start, stack_sharers;
+    // Each task's stack bytes: those of the area it runs on.
+    std::vector<Word> stack_bytes;
     Word stack_total = 0;
     Word system_stack = 0;
 
@@ -144,6 +174,9 @@ struct Figures {
     std::vector<Section> rom_sections;
     std::uint64_t rom_total = 0;
 
+    // Each object's cost, kind by kind in the report's order, each kind in
+    // list order.
+    std::vector<ObjectCost> costs;
     std::uint64_t objects_total = 0;
     std::uint64_t shared = 0;
 

@@ -99,32 +99,36 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
 // Text for the page: the HTML specials escaped, and each byte that is not
 // part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
 void escape_into(Out& out, std::string_view text) {
-    std::size_t plain = 0;  // start of the bytes not yet written
+    std::size_t done = 0;  // start of the bytes not yet written
     const auto write = [&](std::size_t i, std::string_view with) {
-        out += text.substr(plain, i - plain);
+        out += text.substr(done, i - done);
         out += with;
     };
+    // The bytes written as they are: ASCII but the HTML specials.
+    static constexpr auto plain = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '>' && c != '"';
+        return t;
+    }();
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
+        if (plain[u]) {
+            ++i;
+        } else if (u < 0x80) {
             if (c == '&') write(i, "&amp;");
             else if (c == '<') write(i, "&lt;");
             else if (c == '>') write(i, "&gt;");
-            else if (c == '"') write(i, "&quot;");
-            else {
-                ++i;
-                continue;
-            }
-            plain = ++i;
+            else write(i, "&quot;");
+            done = ++i;
         } else if (const std::size_t n = utf8_length(text, i); n == 0) {
             write(i, "\xEF\xBF\xBD");
-            plain = ++i;
+            done = ++i;
         } else {
             i += n;
         }
     }
-    out += text.substr(plain);
+    out += text.substr(done);
 }
 
 // A table of the page, written row by row; the columns marked numeric are
@@ -300,7 +304,7 @@ void write_stack_chart(Out& out, const Figures& f) {
         ObjectDef* t = tasks[i];
         const std::size_t owner = f.stack_owner[i];
         const bool shared = f.sharers_start[owner + 1] - f.sharers_start[owner] > 1;
-        bars.push_back({name_of(t, Kind::task), task_stack_bytes(t), shared ? shared_stack_fill : own_stack_fill, true,
+        bars.push_back({name_of(t, Kind::task), f.stack_bytes[i], shared ? shared_stack_fill : own_stack_fill, true,
                         t->id, shared ? " (shared)" : ""});
     }
     write_bar_chart(out, "chart-stacks", "Stack of each task (bytes), in ID order", bars, "");
@@ -601,7 +605,7 @@ void write_page(Out& out, const Figures& f) {
             t.begin_row();
             t.cell(name_of(task, Kind::task));
             t.cell(std::uint64_t{task->id});
-            t.cell(std::uint64_t{task_stack_bytes(task)});
+            t.cell(std::uint64_t{f.stack_bytes[i]});
             scratch.clear();
             append_symbol(scratch, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
             t.cell(std::string_view(scratch));
@@ -661,9 +665,7 @@ void write_page(Out& out, const Figures& f) {
 
     heading("sec-costs");
     {
-        std::size_t count = 0;
-        for (Kind k : object_kinds) count += model.kind(k).list.size();
-        Fold fold(out, count, [&] {
+        Fold fold(out, f.costs.size(), [&] {
             out += "objects ";
             out.number(f.objects_total);
             out += " bytes, shared ";
@@ -673,9 +675,10 @@ void write_page(Out& out, const Figures& f) {
         TableWriter t(out, "costs",
                       {{"Kind", false}, {"ID", true}, {"Name", false}, {"Control block", true}, {"Queue heads", true},
                        {"Own area", true}, {"Total", true}});
+        const ObjectCost* cost = f.costs.data();
         for (Kind k : object_kinds)
             for (ObjectDef* o : model.kind(k).list) {
-                const ObjectCost c = cost_of(o, k);
+                const ObjectCost& c = *cost++;
                 t.begin_row();
                 t.cell(kind_keyword(k));
                 t.cell(std::uint64_t{o->id});
