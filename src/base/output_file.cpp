@@ -105,12 +105,16 @@ void OutputFile::flush() {
 
 void OutputFile::write_out(const char* text, std::size_t size) {
     if (same_so_far_) {
+        // While the text equals the old file's, nothing is written: a file
+        // left unchanged costs no writing at all.
         if (size <= old_text_.size() - compared_ && std::memcmp(old_text_.data() + compared_, text, size) == 0) {
             compared_ += size;
-        } else {
-            same_so_far_ = false;
-            std::string().swap(old_text_);
+            return;
         }
+        same_so_far_ = false;
+        // The text so far is the old file's start.
+        if (compared_ > 0 && disk().write(handle_, old_text_.data(), compared_) != 0) fail();
+        std::string().swap(old_text_);
     }
     if (disk().write(handle_, text, size) != 0) fail();
 }
@@ -124,6 +128,11 @@ void OutputFile::commit() {
         if (disk().close(handle) != 0 || disk().remove(temp_path_) != 0) fail();
         temp_path_.clear();
         return;
+    }
+    if (same_so_far_) {
+        // The new text is a shorter start of the old one, not written yet.
+        same_so_far_ = false;
+        if (compared_ > 0 && disk().write(handle_, old_text_.data(), compared_) != 0) fail();
     }
     if (replacing_) {
         if (disk().set_owner(handle_, owner_, group_) != 0) fail();
