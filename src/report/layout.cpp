@@ -38,9 +38,9 @@ bool parse_number(std::string_view s, std::uint64_t& value) {
     return true;
 }
 
-// Operands separated by commas outside parentheses.
+// Operands separated by commas outside parentheses, in operands already cut
+// at their comment and trimmed.
 std::size_t operand_count(std::string_view s) {
-    s = trim(s.substr(0, s.find(';')));
     if (s.empty()) return 1;
     std::size_t n = 1;
     int depth = 0;
@@ -93,8 +93,8 @@ Layout lay_out(std::string_view text) {
         const char* line_end = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
         next = line_end ? line_end + 1 : end;
         if (!line_end) line_end = end;
-        if (const void* comment = std::memchr(p, ';', static_cast<std::size_t>(line_end - p)))
-            line_end = static_cast<const char*>(comment);
+        // A comment (from ';' on) ends every symbol and directive below; the
+        // operands are cut at it when they are read.
         // A label: a symbol at the start of the line followed by ':'.
         if (p < line_end && is_symbol_char(*p)) {
             const char* q = p;
@@ -122,6 +122,8 @@ Layout lay_out(std::string_view text) {
             continue;
         }
         if (skipped > 0) continue;
+        if (const void* comment = std::memchr(q, ';', static_cast<std::size_t>(line_end - q)))
+            line_end = static_cast<const char*>(comment);
         const std::string_view operands = trim(std::string_view(q, static_cast<std::size_t>(line_end - q)));
         if (directive == Directive::section) {
             section = trim(operands.substr(0, operands.find(',')));

@@ -176,7 +176,14 @@ void compute_ram(Figures& f) {
     f.stack_bytes.clear();
     f.stack_bytes.reserve(tasks.size());
     for (ObjectDef* t : tasks) {
-        const ObjectDef* owner = stack_owner(t);
+        // The run has followed every chain of shared stacks (a cycle ends
+        // it), so the chain is walked here without marks, and handed to
+        // stack_owner() only if it were ever longer than the list.
+        const ObjectDef* owner = t;
+        std::size_t steps = 0;
+        while (field(owner, taskf::stack_size) == 0 && owner->stack_partner != nullptr && steps++ <= tasks.size())
+            owner = owner->stack_partner;
+        if (steps > tasks.size()) owner = stack_owner(t);
         const auto at = std::lower_bound(position.begin(), position.end(), std::make_pair(owner, std::size_t{0}));
         f.stack_owner.push_back(at != position.end() && at->first == owner ? at->second : tasks.size());
         f.stack_bytes.push_back(field(owner, taskf::stack_size));
