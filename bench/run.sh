@@ -88,14 +88,25 @@ for n in 40 200; do
     rm -f gcc.d
 done
 
-# R: the resource report of the largest golden configuration against the run
-# that writes the kernel files; the report's cost is the difference.
+# R: the resource reports of the largest golden configuration and of W1's
+# input against the run that writes the kernel files; a report's cost is the
+# difference. Compared in CPU time (user + system; the wall clock of a shared
+# machine also holds the waits for the other work on it). Target: each report,
+# and both together, cost at most a quarter of the run.
+cpu() { python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]; print(r["user"] + r["system"])' "$@"; }
+# "cost s, ratio r (met|NOT met)" of a run with reports against the run without
+share() { python3 -c 'import sys
+c = float(sys.argv[1]) - float(sys.argv[2]); r = c / float(sys.argv[2])
+print("%.4f s, ratio %.3f (%s)" % (c, r, "met" if r <= 0.25 else "NOT met"))' "$1" "$2"; }
 mkdir -p "$work/r"
 cd "$work/r"
 cp "$root/tests/golden/input/largest.cfg" .
-hyperfine -N -w 3 -r 30 --export-json "$json/r.json" \
-    "$ruz -s largest" "$ruz -s --report=report.json largest" "$ruz -s --report=report.html largest" \
-    "$ruz -s --report=report.json --report=report.html largest" >/dev/null
-base=$(mean "$json/r.json" 0); with_json=$(mean "$json/r.json" 1); with_page=$(mean "$json/r.json" 2); with_both=$(mean "$json/r.json" 3)
-cost() { python3 -c 'import sys; print("%.4f" % (float(sys.argv[1]) - float(sys.argv[2])))' "$1" "$2"; }
-echo "R   kernel files $(printf %.4f "$base") s; JSON report costs $(cost "$with_json" "$base") s, ratio $(ratio "$(cost "$with_json" "$base")" "$base"); page $(cost "$with_page" "$base") s, ratio $(ratio "$(cost "$with_page" "$base")" "$base"); both $(ratio "$(cost "$with_both" "$base")" "$base") (target <= 0.25); report.json $(wc -c < report.json) B, report.html $(wc -c < report.html) B"
+cp "$work/w1/big.cfg" .
+for cfg in largest big; do
+    rm -f report.json report.html
+    hyperfine -N -w 3 -r 30 --export-json "$json/r_$cfg.json" \
+        "$ruz -s $cfg" "$ruz -s --report=report.json $cfg" "$ruz -s --report=report.html $cfg" \
+        "$ruz -s --report=report.json --report=report.html $cfg" >/dev/null
+    base=$(cpu "$json/r_$cfg.json" 0)
+    echo "R   $cfg.cfg: kernel files $(printf %.4f "$base") s CPU ($(printf %.4f "$(mean "$json/r_$cfg.json" 0)") s wall); JSON report $(share "$(cpu "$json/r_$cfg.json" 1)" "$base"); page $(share "$(cpu "$json/r_$cfg.json" 2)" "$base"); both $(share "$(cpu "$json/r_$cfg.json" 3)" "$base"); target <= 0.25 each; report.json $(wc -c < report.json) B, report.html $(wc -c < report.html) B"
+done

@@ -1,5 +1,6 @@
 #include "base/disk.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace ruz {
@@ -25,6 +26,10 @@ int Disk::read_into(const std::string& path, ReadBuffer& buffer, std::size_t& si
     size = text.size();
     return 0;
 }
+
+int Disk::open_to_read(const std::string&, int&) { return ENOSYS; }
+
+int Disk::read_some(int, char*, std::size_t, std::size_t&) { return ENOSYS; }
 
 Disk& disk() { return installed ? *installed : real_disk(); }
 

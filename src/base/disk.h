@@ -79,6 +79,13 @@ public:
     // read up to then is in `buffer`.
     virtual int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
                           const ReadEnough* enough);
+    // A regular file opened to be read in pieces with read_some(), and closed
+    // with close(). A file system that cannot answers ENOSYS (the default),
+    // and the reader reads the file whole instead.
+    virtual int open_to_read(const std::string& path, int& handle);
+    // Up to `size` bytes of a file opened with open_to_read into `data`, their
+    // number into `got`; 0 bytes at the end of the file.
+    virtual int read_some(int handle, char* data, std::size_t size, std::size_t& got);
     // The names in a directory, without "." and "..", in no particular order.
     virtual int list_directory(const std::string& path, std::vector<DirEntry>& entries) = 0;
     // What `path` is, following links; a missing file is kind `missing`

@@ -246,6 +246,20 @@ public:
         return r == 0 ? 0 : errno;
     }
 
+    int open_to_read(const std::string& path, int& handle) override {
+        std::size_t size = 0;
+        return open_regular(path, handle, &size);
+    }
+
+    int read_some(int handle, char* data, std::size_t size, std::size_t& got) override {
+        ssize_t n;
+        do n = ::read(handle, data, size);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) return errno;
+        got = static_cast<std::size_t>(n);
+        return 0;
+    }
+
     int close(int handle) override {
         // The descriptor is gone whatever close returns; it is never retried.
         if (::close(handle) != 0 && errno != EINTR) return errno;

@@ -1,5 +1,6 @@
 #include "base/output_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,8 +59,16 @@ OutputFile::OutputFile(std::string name, const OutputOptions& options)
         owner_ = status.owner;
         group_ = status.group;
         // An old file that the user may not read is simply replaced; any
-        // other failure to read it is one of the file system's.
-        const int error = disk().read_file(final_path_, old_text_);
+        // other failure to read it is one of the file system's. It is read
+        // in pieces as the new text comes, or whole where the file system
+        // cannot.
+        int error = status.size > max_input_size ? input_too_large : disk().open_to_read(final_path_, old_handle_);
+        if (error == 0) {
+            old_size_ = static_cast<std::size_t>(status.size);
+        } else {
+            old_handle_ = -1;
+            if (error == ENOSYS) error = disk().read_file(final_path_, old_text_);
+        }
         // One too large to compare is replaced too.
         if (error != 0 && error != EACCES && error != input_too_large) fail();
         same_so_far_ = error == 0;
@@ -85,6 +94,7 @@ OutputFile::OutputFile(std::string name, const OutputOptions& options)
 }
 
 OutputFile::~OutputFile() {
+    close_old();
     if (handle_ >= 0) disk().close(handle_);
     if (!temp_path_.empty()) disk().remove(temp_path_);
 }
@@ -105,19 +115,81 @@ void OutputFile::flush() {
 
 void OutputFile::write_out(const char* text, std::size_t size) {
     if (same_so_far_) {
-        if (size <= old_text_.size() - compared_ && std::memcmp(old_text_.data() + compared_, text, size) == 0) {
+        // While the text equals the old file's, nothing is written: a file
+        // left unchanged costs no writing at all.
+        const bool same = old_handle_ >= 0 ? old_goes_on_with(text, size)
+                                           : size <= old_text_.size() - compared_ &&
+                                                 std::memcmp(old_text_.data() + compared_, text, size) == 0;
+        if (same) {
             compared_ += size;
-        } else {
-            same_so_far_ = false;
-            std::string().swap(old_text_);
+            return;
         }
+        differs();
     }
     if (disk().write(handle_, text, size) != 0) fail();
 }
 
+bool OutputFile::old_goes_on_with(const char* text, std::size_t size) {
+    if (size > old_size_ - compared_) return false;
+    if (!old_piece_) old_piece_.reset(new char[buffer_size]);
+    while (size > 0) {
+        std::size_t got = 0;
+        if (disk().read_some(old_handle_, old_piece_.get(), std::min(size, buffer_size), got) != 0) fail();
+        if (got == 0 || std::memcmp(old_piece_.get(), text, got) != 0) return false;
+        text += got;
+        size -= got;
+    }
+    return true;
+}
+
+void OutputFile::differs() {
+    same_so_far_ = false;
+    if (old_handle_ < 0) {
+        // The text so far is the old file's start.
+        if (compared_ > 0 && disk().write(handle_, old_text_.data(), compared_) != 0) fail();
+        std::string().swap(old_text_);
+        return;
+    }
+    close_old();
+    if (compared_ == 0) return;
+    // The old file's start again, from its beginning.
+    if (!old_piece_) old_piece_.reset(new char[buffer_size]);
+    if (disk().open_to_read(final_path_, old_handle_) != 0) {
+        old_handle_ = -1;
+        fail();
+    }
+    for (std::size_t left = compared_; left > 0;) {
+        std::size_t got = 0;
+        if (disk().read_some(old_handle_, old_piece_.get(), std::min(left, buffer_size), got) != 0 || got == 0 ||
+            disk().write(handle_, old_piece_.get(), got) != 0)
+            fail();
+        left -= got;
+    }
+    close_old();
+}
+
+void OutputFile::close_old() {
+    if (old_handle_ < 0) return;
+    disk().close(old_handle_);
+    old_handle_ = -1;
+}
+
 void OutputFile::commit() {
     flush();
-    if (same_so_far_ && compared_ == old_text_.size()) {
+    bool unchanged = false;
+    if (same_so_far_) {
+        if (old_handle_ >= 0) {
+            // Unchanged only if the old file ends here too.
+            char one;
+            std::size_t got = 0;
+            unchanged = compared_ == old_size_ && disk().read_some(old_handle_, &one, 1, got) == 0 && got == 0;
+        } else {
+            unchanged = compared_ == old_text_.size();
+        }
+        if (!unchanged) differs();  // the new text is a shorter start of the old one
+    }
+    close_old();
+    if (unchanged) {
         // Nothing changed: the old file stays, time stamp and all.
         const int handle = handle_;
         handle_ = -1;
@@ -138,6 +210,7 @@ void OutputFile::commit() {
 }
 
 void OutputFile::fail() {
+    close_old();
     if (handle_ >= 0) disk().close(handle_);
     handle_ = -1;
     if (!temp_path_.empty()) disk().remove(temp_path_);

@@ -67,6 +67,12 @@ private:
     // Writes to the temporary file, comparing with the old text on the way.
     void write_out(const char* text, std::size_t size);
     [[noreturn]] void fail();
+    // Whether the old file goes on with these bytes (read in pieces).
+    bool old_goes_on_with(const char* text, std::size_t size);
+    // The text is no longer the old file's: the start that was equal, not
+    // written while it was, goes into the temporary file.
+    void differs();
+    void close_old();
 
     std::string name_;        // as the messages show it
     std::string final_path_;  // the file replaced, after following links
@@ -76,9 +82,14 @@ private:
     unsigned mode_ = 0;
     unsigned long long owner_ = 0, group_ = 0;
     bool durable_ = false;
-    // The old file's text while everything written so far equals its start.
+    // Whether everything written so far equals the old file's start. The
+    // old file is read in pieces as the new text comes (old_handle_, of
+    // old_size_ bytes), or, where the file system cannot, whole (old_text_).
     bool same_so_far_ = false;
     std::string old_text_;
+    int old_handle_ = -1;
+    std::size_t old_size_ = 0;
+    std::unique_ptr<char[]> old_piece_;
     std::size_t compared_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;

@@ -11,20 +11,26 @@
 namespace ruz {
 
 struct LaidOut {
-    std::string label;    // the label the bytes follow ("" before any label)
-    std::string section;  // the section in effect ("" before any)
+    std::string_view label;    // the label the bytes follow ("" before any label)
+    std::string_view section;  // the section in effect ("" before any)
     std::uint64_t bytes = 0;
 };
 
+// The layout points into the text it was read from, which must outlive it.
 struct Layout {
     // In the order of the file; one entry per label that has bytes after it.
     std::vector<LaidOut> tables;
     // Every section with bytes, and its bytes, by name.
-    std::map<std::string, std::uint64_t> sections;
+    std::map<std::string_view, std::uint64_t> sections;
     // The section each label stands in, and each symbol that an area
-    // directive (.BLKB) reserves by name, such as __SYS_STACK_SIZ.
-    std::map<std::string, std::string> section_of;
+    // directive (.BLKB) reserves by name, such as __SYS_STACK_SIZ; "" for
+    // a symbol that stands in none. The first place of a symbol counts.
+    std::string_view section_of(std::string_view symbol) const;
     std::uint64_t total = 0;
+
+    // Symbol and section, in the order met; sorted by symbol (first place
+    // first) when the text has been read.
+    std::vector<std::pair<std::string_view, std::string_view>> places;
 };
 
 // Data directives count .BYTE 1, .WORD 2, .ADDR 3 and .LWORD 4 bytes per

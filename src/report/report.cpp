@@ -1,8 +1,10 @@
 #include "report/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <map>
+#include <charconv>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +24,8 @@
 #include "model/model.h"
 #include "model/target.h"
 #include "report/layout.h"
+#include "report/report_data.h"
 #include "report/report_json.h"
-#include "report/report_page.h"
 #endif
 
 namespace ruz {
@@ -47,49 +49,10 @@ void write_reports() {
 
 #else
 
-namespace {
+namespace report {
 
-bool ends_with(const std::string& name, const char* suffix) {
-    const std::size_t n = std::char_traits<char>::length(suffix);
-    if (name.size() <= n) return false;
-    return std::equal(name.end() - static_cast<std::ptrdiff_t>(n), name.end(), suffix, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
+const char* text_of(Word ref) { return txt(ref); }
 
-bool is_json_name(const std::string& name) { return ends_with(name, ".json"); }
-bool is_html_name(const std::string& name) { return ends_with(name, ".html"); }
-
-using Json = nlohmann::ordered_json;
-
-const char* text_or_empty(Word ref) { return txt(ref); }
-
-// An object with room for `members`; put() adds a member at its end. The
-// keys of one object are distinct by construction, so no lookup is made.
-Json object(std::size_t members) {
-    Json j = Json::object();
-    j.get_ref<Json::object_t&>().reserve(members);
-    return j;
-}
-Json array(std::size_t elements) {
-    Json j = Json::array();
-    j.get_ref<Json::array_t&>().reserve(elements);
-    return j;
-}
-template <class V>
-void put(Json& object, const char* key, V&& value) {
-    object.get_ref<Json::object_t&>().emplace_back(key, Json(std::forward<V>(value)));
-}
-
-// A field of an object as the report shows it.
-enum class Show { number, text, on_off };
-struct FieldShow {
-    const char* key;
-    int field;
-    Show show;
-};
-
-// The fields a reader wants of each kind, besides ID, name and entry address.
 std::span<const FieldShow> shown_fields(Kind k) {
     static constexpr FieldShow task[] = {{"priority", taskf::priority, Show::number},
                                          {"stack_size", taskf::stack_size, Show::number},
@@ -138,140 +101,19 @@ std::span<const FieldShow> shown_fields(Kind k) {
     }
 }
 
-constexpr Kind object_kinds[] = {Kind::task,       Kind::flag,       Kind::semaphore,
-                                 Kind::mailbox,    Kind::memorypool, Kind::variable_memorypool,
-                                 Kind::cyclic_hand, Kind::alarm_hand, Kind::dataqueue,
-                                 Kind::vdataqueue};
+const char* name_of(const ObjectDef* o, Kind k) { return text_of(field(o, kind_info(k).name_field)); }
 
-const char* name_of(const ObjectDef* o, Kind k) { return text_or_empty(field(o, kind_info(k).name_field)); }
-
-Json object_entry(const ObjectDef* o, Kind k) {
-    Json j = object(3 + shown_fields(k).size());
-    put(j, "id", o->id);
-    put(j, "name", name_of(o, k));
-    const int entry = kind_info(k).entry_field;
-    if (entry >= 0) put(j, "entry", text_or_empty(field(o, entry)));
-    for (const FieldShow& s : shown_fields(k)) {
-        const Word v = field(o, s.field);
-        if (s.show == Show::number) put(j, s.key, v);
-        else if (s.show == Show::on_off) put(j, s.key, v == 1);
-        else put(j, s.key, text_or_empty(v));
+void append_symbol(std::string& text, const RamItem& item) {
+    text += item.symbol;
+    if (item.symbol_name) text += item.symbol_name;
+    else if (item.symbol_number != 0) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, item.symbol_number).ptr;
+        text.append(digits, end);
     }
-    return j;
 }
 
-Json objects() {
-    Json all = object(std::size(object_kinds));
-    for (Kind k : object_kinds) {
-        Json kind = object(3);
-        put(kind, "capacity", capacity(k));
-        put(kind, "count", model.kind(k).count);
-        Json list = array(model.kind(k).list.size());
-        for (const ObjectDef* o : model.kind(k).list) list.push_back(object_entry(o, k));
-        put(kind, "objects", std::move(list));
-        put(all, kind_keyword(k), std::move(kind));
-    }
-    return all;
-}
-
-// One RAM item: what it is, its symbol and its bytes.
-Json ram_item(const char* group, std::string name, std::string symbol, Word bytes) {
-    Json j = object(6);
-    put(j, "group", group);
-    put(j, "name", std::move(name));
-    put(j, "symbol", std::move(symbol));
-    put(j, "bytes", bytes);
-    return j;
-}
-
-Json ram() {
-    Json items = Json::array();
-    unsigned long long total = 0;
-    const auto add = [&](Json item) {
-        total += item["bytes"].get<Word>();
-        items.push_back(std::move(item));
-    };
-
-    const ManagementAreas management = management_areas();
-    Json areas = Json::array();
-    for (const RamArea& a : management.areas) {
-        Json area = object(3);
-        put(area, "symbol", a.symbol);
-        put(area, "description", a.description);
-        put(area, "bytes", a.bytes);
-        areas.push_back(std::move(area));
-    }
-    Json management_json = object(3);
-    put(management_json, "total_symbol", "__QX_TOTALRAM");
-    put(management_json, "total", management.total);
-    put(management_json, "areas", std::move(areas));
-    add(ram_item("management", "kernel management areas", "__QX_RAM_TOP", management.total));
-
-    // Each task's stack: the area of its own list position, or the area of the
-    // task whose stack it shares (which then holds 0 bytes of its own).
-    auto& tasks = model.kind(Kind::task).list;
-    std::vector<std::size_t> owner_position;  // 0-based list position of each task's stack owner
-    owner_position.reserve(tasks.size());
-    for (ObjectDef* t : tasks)
-        owner_position.push_back(static_cast<std::size_t>(std::find(tasks.begin(), tasks.end(), stack_owner(t)) -
-                                                          tasks.begin()));
-    Json stacks = array(tasks.size());
-    Word stack_total = 0;
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        ObjectDef* t = tasks[i];
-        Json s = object(7);
-        put(s, "task", name_of(t, Kind::task));
-        put(s, "id", t->id);
-        put(s, "bytes", task_stack_bytes(t));
-        put(s, "size_symbol", "__STKSZ_TASK" + std::to_string(i + 1));
-        put(s, "area", "__STK_TASK" + std::to_string(owner_position[i] + 1));
-        put(s, "area_bytes", field(t, taskf::stack_size));
-        Json sharing = Json::array();
-        for (std::size_t o = 0; o < tasks.size(); ++o)
-            if (o != i && owner_position[o] == owner_position[i]) sharing.push_back(name_of(tasks[o], Kind::task));
-        put(s, "shared_with", std::move(sharing));
-        stacks.push_back(std::move(s));
-        stack_total += field(t, taskf::stack_size);
-        if (owner_position[i] == i)
-            add(ram_item("task_stack", name_of(t, Kind::task), "__STK_TASK" + std::to_string(i + 1),
-                         field(t, taskf::stack_size)));
-    }
-
-    const Word system_stack = model.system.values[sysf::stack_size];
-    add(ram_item("system_stack", "system stack", "__SYS_STACK_SIZ", system_stack));
-
-    for (const ObjectDef* p : model.kind(Kind::memorypool).list)
-        add(ram_item("memorypool", name_of(p, Kind::memorypool), std::string("_FPOOL_") + name_of(p, Kind::memorypool),
-                     fixed_pool_bytes(p)));
-    for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list)
-        add(ram_item("variable_memorypool", name_of(p, Kind::variable_memorypool),
-                     std::string("_VPOOL_") + name_of(p, Kind::variable_memorypool), field(p, mplf::heap_size)));
-
-    for (Kind k : {Kind::dataqueue, Kind::vdataqueue}) {
-        const char* buffer = k == Kind::dataqueue ? "__DCB_buffer" : "__VDCB_buffer";
-        Word before = 0;
-        for (const ObjectDef* q : model.kind(k).list) {
-            const Word entries = field(q, dtqf::buffer_size);
-            Json item = ram_item(kind_keyword(k), name_of(q, k), buffer, entries * queue_entry_bytes(k));
-            put(item, "entries", entries);
-            put(item, "offset", before * queue_entry_bytes(k));
-            before += entries;
-            add(std::move(item));
-        }
-    }
-
-    Json j = object(12);
-    put(j, "total", total);
-    put(j, "items", std::move(items));
-    put(j, "management", std::move(management_json));
-    Json stacks_json = object(4);
-    put(stacks_json, "total_symbol", "__TASK_STACK_SIZ");
-    put(stacks_json, "total", stack_total);
-    put(stacks_json, "system", system_stack);
-    put(stacks_json, "tasks", std::move(stacks));
-    put(j, "stacks", std::move(stacks_json));
-    return j;
-}
+namespace {
 
 const char* owner_name(VectorOwnerKind k) {
     switch (k) {
@@ -285,82 +127,164 @@ const char* owner_name(VectorOwnerKind k) {
     return "dummy";
 }
 
-Json vectors() {
-    Json list = Json::array();
-    const auto add_range = [&](target::VectorRange range, const char* table) {
-        for (Word n = range.first; n <= range.last; ++n) {
-            const VectorOwner owner = vector_owner(n);
-            Json v = object(5);
-            put(v, "vector", n);
-            put(v, "table", table);
-            put(v, "owner", owner_name(owner.kind));
-            put(v, "symbol", owner.symbol);
-            put(v, "kernel_managed", owner.kernel_managed);
-            list.push_back(std::move(v));
-        }
-    };
-    add_range(target::variable_vectors, "variable");
-    add_range(target::fixed_vectors, "fixed");
-    return list;
-}
-
 const char* timer_name(Word code) {
     for (const target::Timer& t : target::timers)
         if (t.code == code) return t.name;
     return "";
 }
 
-Json system_timer() {
-    const auto& clk = model.clock.values;
-    const Word timer = clk[clkf::timer];
-    // NOTIMER and OTHER: the kernel programs no timer of its own, so the
-    // timer's vector, divisor and count do not apply (null, never 0).
-    const bool programmed = timer != target::timer_notimer && timer != target::timer_other;
-    Json j = object(12);
-    put(j, "timer", timer_name(timer));
-    put(j, "in_use", model.system_timer_in_use);
-    if (programmed) put(j, "vector", target::timer_of(timer).vector);
-    else put(j, "vector", nullptr);
-    put(j, "mpu_clock_hz", clk[clkf::mpu_clock]);
-    put(j, "tick_ms", model.system.values[sysf::tic_nume]);
-    put(j, "tick_denominator", model.system.values[sysf::tic_deno]);
-    const ReloadCount r = system_reload_count();
-    put(j, "cycles", r.cycles);
-    if (programmed) {
-        put(j, "divisor", r.divisor);
-        put(j, "reload", r.reload());
-        put(j, "tick_us", r.unit_time);
-        put(j, "exact", !r.inexact);
-    } else {
-        for (const char* key : {"divisor", "reload", "tick_us", "exact"}) put(j, key, nullptr);
-    }
-    return j;
+void read_generated(const char* name, std::string& text) {
+    if (read_text_file(name, text) != 0) emit_error(133, 1, 0, name);
 }
 
-Json warnings() {
-    Json list = Json::array();
-    for (const RecordedWarning& w : recorded_warnings()) {
-        Json j = object(2);
-        put(j, "number", w.number);
-        put(j, "text", w.text);
-        list.push_back(std::move(j));
-    }
-    return list;
+std::optional<BudgetShare> budget_share(std::uint64_t used, std::optional<std::uint64_t> budget) {
+    if (!budget) return std::nullopt;
+    const double share =
+        *budget == 0 ? (used == 0 ? 0.0 : 1e308) : static_cast<double>(used) / static_cast<double>(*budget);
+    return BudgetShare{*budget, used, share, used > *budget};
 }
 
-// What each object costs in RAM: its control block and queue heads in the
-// management areas, and the area of its own (stack, pool, heap, buffer).
-// What no one object owns (the system areas, the bitmaps, the ready queues,
-// the control blocks reserved beyond the count, the system stack) is shared.
-Json costs(std::uint64_t ram_total) {
-    Json list = Json::array();
-    std::uint64_t objects_total = 0;
+// Adds `bytes` to the section `name` of a list kept in name order.
+void add_to_section(std::vector<Section>& sections, std::string_view name, std::uint64_t bytes) {
+    const auto at = std::lower_bound(sections.begin(), sections.end(), name,
+                                     [](const Section& s, std::string_view n) { return s.name < n; });
+    if (at != sections.end() && at->name == name) at->bytes += bytes;
+    else sections.insert(at, Section{name, bytes});
+}
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+void compute_ram(Figures& f) {
+    f.management = management_areas();
+    auto& tasks = model.kind(Kind::task).list;
+    std::vector<RamItem>& items = f.ram_items;
+    items.clear();
+    items.reserve(2 + tasks.size() + model.kind(Kind::memorypool).list.size() +
+                  model.kind(Kind::variable_memorypool).list.size() + model.kind(Kind::dataqueue).list.size() +
+                  model.kind(Kind::vdataqueue).list.size());
+    items.push_back({"management", "kernel management areas", "__QX_RAM_TOP"});
+    items.back().bytes = f.management.total;
+
+    // Each task's stack: the area of its own list position, or the area of the
+    // task whose stack it shares (which then holds 0 bytes of its own).
+    std::vector<std::pair<const ObjectDef*, std::size_t>> position;
+    position.reserve(tasks.size());
+    for (std::size_t i = 0; i < tasks.size(); ++i) position.emplace_back(tasks[i], i);
+    std::sort(position.begin(), position.end());
+    f.stack_owner.clear();
+    f.stack_owner.reserve(tasks.size());
+    f.stack_bytes.clear();
+    f.stack_bytes.reserve(tasks.size());
+    for (ObjectDef* t : tasks) {
+        // The run has followed every chain of shared stacks (a cycle ends
+        // it), so the chain is walked here without marks, and handed to
+        // stack_owner() only if it were ever longer than the list.
+        const ObjectDef* owner = t;
+        std::size_t steps = 0;
+        while (field(owner, taskf::stack_size) == 0 && owner->stack_partner != nullptr && steps++ <= tasks.size())
+            owner = owner->stack_partner;
+        if (steps > tasks.size()) owner = stack_owner(t);
+        const auto at = std::lower_bound(position.begin(), position.end(), std::make_pair(owner, std::size_t{0}));
+        f.stack_owner.push_back(at != position.end() && at->first == owner ? at->second : tasks.size());
+        f.stack_bytes.push_back(field(owner, taskf::stack_size));
+    }
+    // Positions up to tasks.size() (an owner outside the list), two ahead.
+    f.sharers_start.assign(tasks.size() + 3, 0);
+    for (std::size_t owner : f.stack_owner) ++f.sharers_start[owner + 2];
+    for (std::size_t p = 2; p < f.sharers_start.size(); ++p) f.sharers_start[p] += f.sharers_start[p - 1];
+    f.stack_sharers.assign(tasks.size(), 0);
+    for (std::size_t i = 0; i < tasks.size(); ++i) f.stack_sharers[f.sharers_start[f.stack_owner[i] + 1]++] = i;
+    f.sharers_start.pop_back();
+
+    f.stack_total = 0;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        ObjectDef* t = tasks[i];
+        f.stack_total += field(t, taskf::stack_size);
+        if (f.stack_owner[i] == i) {
+            items.push_back({"task_stack", name_of(t, Kind::task), "__STK_TASK", nullptr, i + 1});
+            items.back().bytes = field(t, taskf::stack_size);
+        }
+    }
+
+    f.system_stack = model.system.values[sysf::stack_size];
+    items.push_back({"system_stack", "system stack", "__SYS_STACK_SIZ"});
+    items.back().bytes = f.system_stack;
+
+    for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
+        const char* name = name_of(p, Kind::memorypool);
+        items.push_back({"memorypool", name, "_FPOOL_", name});
+        items.back().bytes = fixed_pool_bytes(p);
+    }
+    for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
+        const char* name = name_of(p, Kind::variable_memorypool);
+        items.push_back({"variable_memorypool", name, "_VPOOL_", name});
+        items.back().bytes = field(p, mplf::heap_size);
+    }
+    for (Kind k : {Kind::dataqueue, Kind::vdataqueue}) {
+        const char* buffer = k == Kind::dataqueue ? "__DCB_buffer" : "__VDCB_buffer";
+        Word before = 0;
+        for (const ObjectDef* q : model.kind(k).list) {
+            const Word entries = field(q, dtqf::buffer_size);
+            RamItem item{kind_keyword(k), name_of(q, k), buffer};
+            item.bytes = entries * queue_entry_bytes(k);
+            item.queue = true;
+            item.entries = entries;
+            item.offset = before * queue_entry_bytes(k);
+            before += entries;
+            items.push_back(item);
+        }
+    }
+    f.ram_total = 0;
+    for (const RamItem& item : items) f.ram_total += item.bytes;
+
+    // RAM per section: each item in the section its symbol stands in, in
+    // sys_ram.inc as written.
+    read_generated("sys_ram.inc", f.sys_ram_text);
+    const Layout layout = lay_out(f.sys_ram_text);
+    f.ram_sections.clear();
+    std::string symbol;
+    for (const RamItem& item : items) {
+        symbol.clear();
+        append_symbol(symbol, item);
+        add_to_section(f.ram_sections, layout.section_of(symbol), item.bytes);
+    }
+}
+
+// The ROM of the generated tables: each table of sys_rom.inc and the vector
+// tables of vector.tpl, with the totals per section.
+void compute_rom(Figures& f) {
+    read_generated("sys_rom.inc", f.sys_rom_text);
+    read_generated("vector.tpl", f.vector_text);
+    f.sys_rom = lay_out(f.sys_rom_text);
+    f.vectors_layout = lay_out(f.vector_text);
+    f.rom_sections.clear();
+    for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
+        for (const auto& [name, bytes] : l->sections) add_to_section(f.rom_sections, name, bytes);
+    f.rom_total = f.sys_rom.total + f.vectors_layout.total;
+}
+
+}  // namespace
+
+void compute(Figures& f) {
+    f.library_version = first_line(read_version_file());
+    compute_ram(f);
+    compute_rom(f);
+
+    // What each object costs in RAM: its control block and queue heads in the
+    // management areas, and the area of its own (stack, pool, heap, buffer).
+    // What no one object owns (the system areas, the bitmaps, the ready
+    // queues, the control blocks reserved beyond the count, the system stack)
+    // is shared.
+    f.costs.clear();
+    f.objects_total = 0;
     for (Kind k : object_kinds) {
         const Word cb = control_block_bytes(k), qh = queue_head_bytes(k);
-        for (ObjectDef* o : model.kind(k).list) {
+        const auto& list = model.kind(k).list;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const ObjectDef* o = list[i];
             std::uint64_t area = 0;
             switch (k) {
-                case Kind::task: area = stack_owner(o) == o ? field(o, taskf::stack_size) : 0; break;
+                case Kind::task: area = f.stack_owner[i] == i ? field(o, taskf::stack_size) : 0; break;
                 case Kind::memorypool: area = fixed_pool_bytes(o); break;
                 case Kind::variable_memorypool: area = field(o, mplf::heap_size); break;
                 case Kind::dataqueue:
@@ -368,127 +292,407 @@ Json costs(std::uint64_t ram_total) {
                 default: break;
             }
             const std::uint64_t total = cb + qh + area;
-            objects_total += total;
-            Json j = object(7);
-            put(j, "kind", kind_keyword(k));
-            put(j, "id", o->id);
-            put(j, "name", name_of(o, k));
-            put(j, "control_block", cb);
-            put(j, "queue_heads", qh);
-            put(j, "area", area);
-            put(j, "total", total);
-            list.push_back(std::move(j));
+            f.costs.push_back({cb, qh, area, total});
+            f.objects_total += total;
         }
     }
-    Json j = object(3);
-    put(j, "objects", std::move(list));
-    put(j, "objects_total", objects_total);
-    put(j, "shared", ram_total - objects_total);
-    return j;
+    f.shared = f.ram_total - f.objects_total;
+
+    f.ram_budget = budget_share(f.ram_total, ram_budget());
+    f.rom_budget = budget_share(f.rom_total, rom_budget());
+
+    f.vectors.clear();
+    f.vectors.reserve(target::variable_vectors.last - target::variable_vectors.first + 1 +
+                      target::fixed_vectors.last - target::fixed_vectors.first + 1);
+    const auto add_range = [&](target::VectorRange range, const char* table) {
+        for (Word n = range.first; n <= range.last; ++n) {
+            const VectorOwner owner = vector_owner(n);
+            f.vectors.push_back({n, table, owner_name(owner.kind), owner});
+        }
+    };
+    add_range(target::variable_vectors, "variable");
+    add_range(target::fixed_vectors, "fixed");
+
+    const Word timer = model.clock.values[clkf::timer];
+    f.timer = timer_name(timer);
+    // NOTIMER and OTHER: the kernel programs no timer of its own, so the
+    // timer's vector, divisor and count do not apply (null, never 0).
+    f.programmed = timer != target::timer_notimer && timer != target::timer_other;
+    f.timer_vector = f.programmed ? target::timer_of(timer).vector : 0;
+    f.reload = system_reload_count();
 }
 
-Json sections_json(const std::map<std::string, std::uint64_t>& sections) {
-    Json list = array(sections.size());
-    for (const auto& [name, bytes] : sections) {
-        Json j = object(2);
-        put(j, "section", name);
-        put(j, "bytes", bytes);
-        list.push_back(std::move(j));
+namespace {
+
+// JSON text as the library prints it with an indent of two spaces, written
+// as it goes: a member or element is opened with its key, containers are
+// closed in turn. The keys are the report's own (plain ASCII); an element
+// of an array has none.
+class JsonWriter {
+public:
+    using Key = std::string_view;
+    explicit JsonWriter(Out& out) : out_(out) {}
+
+    void begin_object(Key key = {}) { open(key, '{'); }
+    void begin_array(Key key = {}) { open(key, '['); }
+    void end_object() { close('}'); }
+    void end_array() { close(']'); }
+
+    [[gnu::always_inline]] void number(Key key, std::uint64_t n) {
+        element(key);
+        out_.number(n);
     }
-    return list;
-}
-
-std::string read_generated(const char* name) {
-    std::string text;
-    if (read_text_file(name, text) != 0) emit_error(133, 1, 0, name);
-    return text;
-}
-
-// RAM per section: each item in the section its symbol stands in, in
-// sys_ram.inc as written.
-Json ram_sections(const Json& items) {
-    const Layout layout = lay_out(read_generated("sys_ram.inc"));
-    std::map<std::string, std::uint64_t> sections;
-    for (const Json& item : items) {
-        const auto at = layout.section_of.find(item["symbol"].get_ref<const std::string&>());
-        sections[at == layout.section_of.end() ? std::string() : at->second] += item["bytes"].get<std::uint64_t>();
+    [[gnu::always_inline]] void boolean(Key key, bool b) {
+        element(key);
+        out_ += b ? std::string_view("true") : std::string_view("false");
     }
-    return sections_json(sections);
+    [[gnu::always_inline]] void null(Key key) {
+        element(key);
+        out_ += "null";
+    }
+    [[gnu::always_inline]] void string(Key key, std::string_view s) {
+        element(key);
+        quoted(s);
+    }
+    void real(Key key, double d) {
+        element(key);
+        out_ += nlohmann::ordered_json(d).dump();
+    }
+    // A string member whose text is made by `make` into a scratch buffer.
+    template <class Make>
+    void string_made(Key key, Make&& make) {
+        scratch_.clear();
+        make(scratch_);
+        string(key, scratch_);
+    }
+
+private:
+    // A member's or element's start: the comma and line end after the one
+    // before, the indent, the key. Inlined, so that a key's length is known
+    // where it is written.
+    [[gnu::always_inline]] void element(Key key) {
+        const std::size_t indent = 2 * static_cast<std::size_t>(depth_);
+        const std::size_t n = indent + key.size() + 6;
+        if (n > Out::block_size) return long_element(key);
+        char* p = out_.room(n);
+        if (depth_ > 0) {
+            if (!first_) *p++ = ',';
+            *p++ = '\n';
+            std::memset(p, ' ', indent);
+            p += indent;
+        }
+        first_ = false;
+        if (!key.empty()) {
+            *p++ = '"';
+            std::memcpy(p, key.data(), key.size());
+            p += key.size();
+            std::memcpy(p, "\": ", 3);
+            p += 3;
+        }
+        out_.advance(p);
+    }
+    // The same for a start longer than a block (not met in a report).
+    [[gnu::noinline]] void long_element(Key key) {
+        if (depth_ > 0) {
+            if (!first_) out_ += ',';
+            out_ += '\n';
+            for (int n = 0; n < 2 * depth_; ++n) out_ += ' ';
+        }
+        first_ = false;
+        if (!key.empty()) {
+            out_ += '"';
+            out_ += key;
+            out_ += "\": ";
+        }
+    }
+    [[gnu::always_inline]] void open(Key key, char bracket) {
+        element(key);
+        out_ += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char bracket) {
+        --depth_;
+        if (!first_) {
+            out_ += '\n';
+            for (int n = 0; n < depth_; ++n) out_ += "  ";
+        }
+        out_ += bracket;
+        first_ = false;
+    }
+    // A string in quotes; one with characters to escape, or bytes outside
+    // ASCII, is printed by the library (invalid UTF-8 becomes U+FFFD).
+    void quoted(std::string_view s) {
+        static constexpr auto plain = [] {
+            std::array<bool, 256> t{};
+            for (int c = 0x20; c < 0x7F; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+            return t;
+        }();
+        for (const char c : s) {
+            if (!plain[static_cast<unsigned char>(c)]) {
+                out_ += nlohmann::ordered_json(std::string(s))
+                            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+                return;
+            }
+        }
+        out_ += '"';
+        out_ += s;
+        out_ += '"';
+    }
+
+    Out& out_;
+    int depth_ = 0;
+    bool first_ = true;
+    std::string scratch_;
+};
+
+void write_sections(JsonWriter& j, const std::vector<Section>& sections) {
+    j.begin_array("sections");
+    for (const Section& s : sections) {
+        j.begin_object();
+        j.string("section", s.name);
+        j.number("bytes", s.bytes);
+        j.end_object();
+    }
+    j.end_array();
 }
 
-// The ROM of the generated tables: each table of sys_rom.inc and the vector
-// tables of vector.tpl, with the totals per section.
-Json rom() {
-    const Layout sys_rom = lay_out(read_generated("sys_rom.inc"));
-    const Layout vectors = lay_out(read_generated("vector.tpl"));
-    Json tables = array(sys_rom.tables.size() + vectors.tables.size());
-    std::map<std::string, std::uint64_t> sections = sys_rom.sections;
-    for (const auto& [name, bytes] : vectors.sections) sections[name] += bytes;
-    for (const Layout* l : {&sys_rom, &vectors})
+void write_ram(JsonWriter& j, const Figures& f) {
+    j.begin_object("ram");
+    j.number("total", f.ram_total);
+    j.begin_array("items");
+    for (const RamItem& item : f.ram_items) {
+        j.begin_object();
+        j.string("group", item.group);
+        j.string("name", item.name);
+        j.string_made("symbol", [&](std::string& s) { append_symbol(s, item); });
+        j.number("bytes", item.bytes);
+        if (item.queue) {
+            j.number("entries", item.entries);
+            j.number("offset", item.offset);
+        }
+        j.end_object();
+    }
+    j.end_array();
+
+    j.begin_object("management");
+    j.string("total_symbol", "__QX_TOTALRAM");
+    j.number("total", f.management.total);
+    j.begin_array("areas");
+    for (const RamArea& a : f.management.areas) {
+        j.begin_object();
+        j.string("symbol", a.symbol);
+        j.string("description", a.description);
+        j.number("bytes", a.bytes);
+        j.end_object();
+    }
+    j.end_array();
+    j.end_object();
+
+    auto& tasks = model.kind(Kind::task).list;
+    j.begin_object("stacks");
+    j.string("total_symbol", "__TASK_STACK_SIZ");
+    j.number("total", f.stack_total);
+    j.number("system", f.system_stack);
+    j.begin_array("tasks");
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        ObjectDef* t = tasks[i];
+        const std::size_t owner = f.stack_owner[i];
+        j.begin_object();
+        j.string("task", name_of(t, Kind::task));
+        j.number("id", t->id);
+        j.number("bytes", f.stack_bytes[i]);
+        j.string_made("size_symbol", [&](std::string& s) {
+            append_symbol(s, RamItem{"", "", "__STKSZ_TASK", nullptr, i + 1});
+        });
+        j.string_made("area", [&](std::string& s) {
+            append_symbol(s, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
+        });
+        j.number("area_bytes", field(t, taskf::stack_size));
+        j.begin_array("shared_with");
+        for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
+            if (f.stack_sharers[k] != i) j.string({}, name_of(tasks[f.stack_sharers[k]], Kind::task));
+        j.end_array();
+        j.end_object();
+    }
+    j.end_array();
+    j.end_object();
+    write_sections(j, f.ram_sections);
+    j.end_object();
+}
+
+void write_rom(JsonWriter& j, const Figures& f) {
+    j.begin_object("rom");
+    j.number("total", f.rom_total);
+    j.number("sys_rom", f.sys_rom.total);
+    j.number("vector_tables", f.vectors_layout.total);
+    j.begin_array("tables");
+    for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
         for (const LaidOut& t : l->tables) {
-            Json j = object(4);
-            put(j, "file", l == &sys_rom ? "sys_rom.inc" : "vector.tpl");
-            put(j, "label", t.label);
-            put(j, "section", t.section);
-            put(j, "bytes", t.bytes);
-            tables.push_back(std::move(j));
+            j.begin_object();
+            j.string("file", l == &f.sys_rom ? "sys_rom.inc" : "vector.tpl");
+            j.string("label", t.label);
+            j.string("section", t.section);
+            j.number("bytes", t.bytes);
+            j.end_object();
         }
-    Json j = object(5);
-    put(j, "total", sys_rom.total + vectors.total);
-    put(j, "sys_rom", sys_rom.total);
-    put(j, "vector_tables", vectors.total);
-    put(j, "tables", std::move(tables));
-    put(j, "sections", sections_json(sections));
-    return j;
+    j.end_array();
+    write_sections(j, f.rom_sections);
+    j.end_object();
 }
 
-Json budget_json(std::uint64_t used, std::optional<std::uint64_t> budget) {
-    if (!budget) return nullptr;
-    Json j = object(4);
-    put(j, "budget", *budget);
-    put(j, "used", used);
-    put(j, "share", *budget == 0 ? (used == 0 ? 0.0 : 1e308) : static_cast<double>(used) / static_cast<double>(*budget));
-    put(j, "over", used > *budget);
-    return j;
+void write_costs(JsonWriter& j, const Figures& f) {
+    j.begin_object("costs");
+    j.begin_array("objects");
+    const ObjectCost* cost = f.costs.data();
+    for (Kind k : object_kinds)
+        for (ObjectDef* o : model.kind(k).list) {
+            const ObjectCost& c = *cost++;
+            j.begin_object();
+            j.string("kind", kind_keyword(k));
+            j.number("id", o->id);
+            j.string("name", name_of(o, k));
+            j.number("control_block", c.control_block);
+            j.number("queue_heads", c.queue_heads);
+            j.number("area", c.area);
+            j.number("total", c.total);
+            j.end_object();
+        }
+    j.end_array();
+    j.number("objects_total", f.objects_total);
+    j.number("shared", f.shared);
+    j.end_object();
 }
 
-std::string first_line(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
-
-Json build_report() {
-    Json j = object(12);
-    put(j, "format", "ruz950 resource report");
-    put(j, "format_version", 2);
-    put(j, "configuration", current_file_name);
-    Json program = object(3);
-    put(program, "name", program_name);
-    put(program, "release", std::string(release) + release_suffix);
-    put(program, "date", release_date);
-    put(j, "program", std::move(program));
-    put(j, "library_version", first_line(read_version_file()));
-    Json ram_json = ram();
-    const std::uint64_t ram_total = ram_json["total"].get<std::uint64_t>();
-    put(ram_json, "sections", ram_sections(ram_json["items"]));
-    Json rom_json = rom();
-    const std::uint64_t rom_total = rom_json["total"].get<std::uint64_t>();
-    put(j, "ram", std::move(ram_json));
-    put(j, "rom", std::move(rom_json));
-    put(j, "costs", costs(ram_total));
-    Json budgets = object(2);
-    put(budgets, "ram", budget_json(ram_total, ram_budget()));
-    put(budgets, "rom", budget_json(rom_total, rom_budget()));
-    put(j, "budgets", std::move(budgets));
-    put(j, "objects", objects());
-    put(j, "vectors", vectors());
-    put(j, "system_timer", system_timer());
-    put(j, "warnings", warnings());
-    return j;
+void write_budget(JsonWriter& j, const char* key, const std::optional<BudgetShare>& b) {
+    if (!b) return j.null(key);
+    j.begin_object(key);
+    j.number("budget", b->budget);
+    j.number("used", b->used);
+    j.real("share", b->share);
+    j.boolean("over", b->over);
+    j.end_object();
 }
+
+void write_objects(JsonWriter& j) {
+    j.begin_object("objects");
+    for (Kind k : object_kinds) {
+        j.begin_object(kind_keyword(k));
+        j.number("capacity", capacity(k));
+        j.number("count", model.kind(k).count);
+        j.begin_array("objects");
+        const int entry = kind_info(k).entry_field;
+        for (const ObjectDef* o : model.kind(k).list) {
+            j.begin_object();
+            j.number("id", o->id);
+            j.string("name", name_of(o, k));
+            if (entry >= 0) j.string("entry", text_of(field(o, entry)));
+            for (const FieldShow& s : shown_fields(k)) {
+                const Word v = field(o, s.field);
+                if (s.show == Show::number) j.number(s.key, v);
+                else if (s.show == Show::on_off) j.boolean(s.key, v == 1);
+                else j.string(s.key, text_of(v));
+            }
+            j.end_object();
+        }
+        j.end_array();
+        j.end_object();
+    }
+    j.end_object();
+}
+
+void write_json(Out& out, const Figures& f) {
+    JsonWriter j(out);
+    j.begin_object();
+    j.string("format", "ruz950 resource report");
+    j.number("format_version", 2);
+    j.string("configuration", current_file_name);
+    j.begin_object("program");
+    j.string("name", program_name);
+    j.string_made("release", [](std::string& s) { (s += release) += release_suffix; });
+    j.string("date", release_date);
+    j.end_object();
+    j.string("library_version", f.library_version);
+    write_ram(j, f);
+    write_rom(j, f);
+    write_costs(j, f);
+    j.begin_object("budgets");
+    write_budget(j, "ram", f.ram_budget);
+    write_budget(j, "rom", f.rom_budget);
+    j.end_object();
+    write_objects(j);
+
+    j.begin_array("vectors");
+    for (const VectorRow& v : f.vectors) {
+        j.begin_object();
+        j.number("vector", v.vector);
+        j.string("table", v.table);
+        j.string("owner", v.owner);
+        j.string("symbol", v.owned.symbol);
+        j.boolean("kernel_managed", v.owned.kernel_managed);
+        j.end_object();
+    }
+    j.end_array();
+
+    const auto& clk = model.clock.values;
+    j.begin_object("system_timer");
+    j.string("timer", f.timer);
+    j.boolean("in_use", model.system_timer_in_use);
+    if (f.programmed) j.number("vector", f.timer_vector);
+    else j.null("vector");
+    j.number("mpu_clock_hz", clk[clkf::mpu_clock]);
+    j.number("tick_ms", model.system.values[sysf::tic_nume]);
+    j.number("tick_denominator", model.system.values[sysf::tic_deno]);
+    j.number("cycles", f.reload.cycles);
+    if (f.programmed) {
+        j.number("divisor", f.reload.divisor);
+        j.number("reload", f.reload.reload());
+        j.number("tick_us", f.reload.unit_time);
+        j.boolean("exact", !f.reload.inexact);
+    } else {
+        for (const char* key : {"divisor", "reload", "tick_us", "exact"}) j.null(key);
+    }
+    j.end_object();
+
+    j.begin_array("warnings");
+    for (const RecordedWarning& w : recorded_warnings()) {
+        j.begin_object();
+        j.number("number", static_cast<std::uint64_t>(w.number));
+        j.string("text", w.text);
+        j.end_object();
+    }
+    j.end_array();
+    j.end_object();
+    out += '\n';
+}
+
+bool ends_with(const std::string& name, const char* suffix) {
+    const std::size_t n = std::char_traits<char>::length(suffix);
+    if (name.size() <= n) return false;
+    return std::equal(name.end() - static_cast<std::ptrdiff_t>(n), name.end(), suffix, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+}  // namespace
+}  // namespace report
+
+namespace {
+
+bool is_json_name(const std::string& name) { return report::ends_with(name, ".json"); }
+bool is_html_name(const std::string& name) { return report::ends_with(name, ".html"); }
 
 }  // namespace
 
 bool report_built() { return true; }
 
-nlohmann::ordered_json resource_report() { return build_report(); }
+nlohmann::ordered_json resource_report() {
+    report::Figures figures;
+    report::compute(figures);
+    report::Out out;
+    report::write_json(out, figures);
+    return nlohmann::ordered_json::parse(out.text());
+}
 
 void check_report_names() {
     check_budget_options();
@@ -496,47 +700,27 @@ void check_report_names() {
         if (!is_json_name(name) && !is_html_name(name)) emit_error(130, 1, 0, name);
 }
 
-namespace {
-
-// The JSON text goes into the file as the library writes it, without a
-// copy of the whole text in memory.
-class FileOutput : public nlohmann::detail::output_adapter_protocol<char> {
-public:
-    explicit FileOutput(OutputFile& f) : f_(f) {}
-    void write_character(char c) override { f_.put(&c, 1); }
-    void write_characters(const char* s, std::size_t length) override { f_.put(s, length); }
-
-private:
-    OutputFile& f_;
-};
-
-void write_json(OutputFile& f, const Json& report) {
-    nlohmann::detail::serializer<Json> serializer(std::make_shared<FileOutput>(f), ' ',
-                                                  Json::error_handler_t::replace);
-    serializer.dump(report, true, false, 2);
-    f.put("\n");
-}
-
-}  // namespace
-
 void write_reports() {
     if (options.report_files.empty()) {
         if (options.ram_budget || options.rom_budget)
             check_budgets(kernel_ram_bytes(), options.rom_budget ? kernel_rom_bytes().total() : 0);
         return;
     }
-    const Json report = build_report();
+    report::Figures figures;
+    report::compute(figures);
     // Every report's temporary file is made before any is written: a report
     // that cannot be written stops the run with none of them in place.
     std::vector<std::unique_ptr<OutputFile>> files;
     files.reserve(options.report_files.size());
     for (const std::string& name : options.report_files) files.push_back(std::make_unique<OutputFile>(name));
     for (auto& f : files) {
-        if (is_json_name(f->name())) write_json(*f, report);
-        else f->put(report_page(report));
+        report::Out out(f.get());
+        if (is_json_name(f->name())) report::write_json(out, figures);
+        else report::write_page(out, figures);
+        out.flush();
     }
     for (auto& f : files) f->commit();
-    check_budgets(report["ram"]["total"].get<std::uint64_t>(), report["rom"]["total"].get<std::uint64_t>());
+    check_budgets(figures.ram_total, figures.rom_total);
 }
 
 #endif

@@ -1,20 +1,26 @@
-// Built only with the JSON library (RUZ950_HAVE_JSON).
+// The resource report as one self-contained HTML page: the figures of the
+// JSON report, with charts and tables (sortable where JavaScript runs),
+// written straight from the figures. Built only with the JSON library
+// (RUZ950_HAVE_JSON).
 #ifdef RUZ950_HAVE_JSON
-#include "report/report_page.h"
-
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace ruz {
+#include "base/diag.h"
+#include "base/run_options.h"
+#include "generate/output.h"
+#include "report/report_data.h"
+
+namespace ruz::report {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Colours of the RAM groups and of the vector owners; the charts and the
 // legends take them from here.
@@ -46,23 +52,26 @@ constexpr Colour owner_colours[] = {
 constexpr const char* own_stack_fill = "#9c755f";
 constexpr const char* shared_stack_fill = "#d7c1b1";
 
-const Colour& colour_of(const Colour* table, std::size_t n, const std::string& key) {
+// The position of `key` in a colour table; past the end when it is none.
+std::size_t colour_index(const Colour* table, std::size_t n, std::string_view key) {
     for (std::size_t i = 0; i < n; ++i)
-        if (key == table[i].key) return table[i];
-    return table[n - 1];
+        if (key == table[i].key) return i;
+    return n;
 }
-const Colour& group_colour(const std::string& key) {
-    return colour_of(group_colours, std::size(group_colours), key);
+const Colour& colour_of(const Colour* table, std::size_t n, std::string_view key) {
+    const std::size_t i = colour_index(table, n, key);
+    return table[i < n ? i : n - 1];
 }
-const Colour& owner_colour(const Json& vector) {
-    std::string key = vector["owner"].get<std::string>();
-    if (key == "handler" && !vector["kernel_managed"].get<bool>()) key = "handler_plain";
+const Colour& group_colour(std::string_view key) { return colour_of(group_colours, std::size(group_colours), key); }
+const Colour& owner_colour(const VectorRow& v) {
+    const std::string_view key =
+        std::strcmp(v.owner, "handler") == 0 && !v.owned.kernel_managed ? "handler_plain" : v.owner;
     return colour_of(owner_colours, std::size(owner_colours), key);
 }
 
 // The length of the well-formed UTF-8 sequence at text[i], 0 when the bytes
 // there are not one.
-std::size_t utf8_length(const std::string& text, std::size_t i) {
+std::size_t utf8_length(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char c = byte(i);
     if (c < 0x80) return 1;
@@ -89,55 +98,45 @@ std::size_t utf8_length(const std::string& text, std::size_t i) {
 
 // Text for the page: the HTML specials escaped, and each byte that is not
 // part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
-void escape_into(std::string& out, const std::string& text) {
+void escape_into(Out& out, std::string_view text) {
+    std::size_t done = 0;  // start of the bytes not yet written
+    const auto write = [&](std::size_t i, std::string_view with) {
+        out += text.substr(done, i - done);
+        out += with;
+    };
+    // The bytes written as they are: ASCII but the HTML specials.
+    static constexpr auto plain = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '>' && c != '"';
+        return t;
+    }();
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x80) {
-                    out += c;
-                } else if (const std::size_t n = utf8_length(text, i); n == 0) {
-                    out += "\xEF\xBF\xBD";
-                } else {
-                    out.append(text, i, n);
-                    i += n;
-                    continue;
-                }
+        const auto u = static_cast<unsigned char>(c);
+        if (plain[u]) {
+            ++i;
+        } else if (u < 0x80) {
+            if (c == '&') write(i, "&amp;");
+            else if (c == '<') write(i, "&lt;");
+            else if (c == '>') write(i, "&gt;");
+            else write(i, "&quot;");
+            done = ++i;
+        } else if (const std::size_t n = utf8_length(text, i); n == 0) {
+            write(i, "\xEF\xBF\xBD");
+            done = ++i;
+        } else {
+            i += n;
         }
-        ++i;
     }
+    out += text.substr(done);
 }
-std::string esc(const std::string& text) {
-    std::string out;
-    escape_into(out, text);
-    return out;
-}
-// A value of the report as the page shows it, escaped, appended to `out`.
-void put_value(std::string& out, const Json& value) {
-    if (value.is_string()) escape_into(out, value.get_ref<const std::string&>());
-    else if (value.is_boolean()) out += value.get<bool>() ? "yes" : "no";
-    else if (value.is_number_unsigned()) out += std::to_string(value.get<std::uint64_t>());
-    else if (value.is_number_integer()) out += std::to_string(value.get<std::int64_t>());
-    else if (value.is_null()) out += "not applicable";
-    else out += value.dump();
-}
-std::string esc(const Json& value) {
-    std::string out;
-    put_value(out, value);
-    return out;
-}
-std::string num(std::uint64_t n) { return std::to_string(n); }
 
 // A table of the page, written row by row; the columns marked numeric are
 // aligned right and sort as numbers.
 class TableWriter {
 public:
-    TableWriter(std::string& out, const std::string& id, std::vector<std::pair<std::string, bool>> columns)
-        : out_(out), columns_(std::move(columns)) {
+    using Columns = std::vector<std::pair<std::string_view, bool>>;
+    TableWriter(Out& out, std::string_view id, Columns columns) : out_(out), columns_(std::move(columns)) {
         out_ += "<table class=\"sortable\" id=\"";
         escape_into(out_, id);
         out_ += "\"><thead><tr>";
@@ -157,7 +156,7 @@ public:
     }
     // The foot of a table whose last column is summed: "Total", empty cells,
     // the total.
-    void total_row(const Json& total) {
+    void total_row(std::uint64_t total) {
         begin_footer();
         begin_row();
         cell("Total");
@@ -173,18 +172,28 @@ public:
         column_ = 0;
     }
     void end_row() { out_ += "</tr>\n"; }
-    // A cell: a value of the report, or a text (escaped here).
-    void cell(const Json& value) {
-        open_cell();
-        put_value(out_, value);
-        out_ += "</td>";
-    }
-    void cell(const std::string& text) {
+    // A cell: a text (escaped here), a number, yes or no.
+    void cell(std::string_view text) {
         open_cell();
         escape_into(out_, text);
         out_ += "</td>";
     }
-    void cell(const char* text) { cell(std::string(text)); }
+    void cell(const char* text) { cell(std::string_view(text)); }
+    void cell(std::uint64_t n) {
+        open_cell();
+        out_.number(n);
+        out_ += "</td>";
+    }
+    void cell(bool yes) {
+        open_cell();
+        out_ += yes ? "yes" : "no";
+        out_ += "</td>";
+    }
+    // A value that does not apply.
+    void cell_none() {
+        open_cell();
+        out_ += "not applicable</td>";
+    }
 
 private:
     void open_cell() {
@@ -192,19 +201,26 @@ private:
         out_ += numeric ? "<td class=\"num\">" : "<td>";
         ++column_;
     }
-    std::string& out_;
-    std::vector<std::pair<std::string, bool>> columns_;
+    Out& out_;
+    Columns columns_;
     std::size_t column_ = 0;
     bool footer_ = false;
 };
 
 // A table that may be long: past `shown_rows` rows it is folded into a
-// <details> whose summary (always visible) gives the rows and the total.
+// <details> whose summary (always visible) gives the rows and the total;
+// `summary` writes the summary's text after the rows.
 class Fold {
 public:
     static constexpr std::size_t shown_rows = 25;
-    Fold(std::string& out, std::size_t rows, const std::string& summary) : out_(out), folded_(rows > shown_rows) {
-        if (folded_) out_ += "<details><summary>" + std::to_string(rows) + " rows; " + summary + "</summary>\n";
+    template <class Summary>
+    Fold(Out& out, std::size_t rows, Summary&& summary) : out_(out), folded_(rows > shown_rows) {
+        if (!folded_) return;
+        out_ += "<details><summary>";
+        out_.number(rows);
+        out_ += " rows; ";
+        summary();
+        out_ += "</summary>\n";
     }
     ~Fold() {
         if (folded_) out_ += "</details>\n";
@@ -213,88 +229,165 @@ public:
     Fold& operator=(const Fold&) = delete;
 
 private:
-    std::string& out_;
+    Out& out_;
     bool folded_;
 };
 
 struct Bar {
-    std::string label;
+    std::string_view label;
     std::uint64_t value;
     const char* fill;
-    std::string value_note = {};  // after the value, as "(shared)"
+    bool with_id = false;  // the label is followed by " (ID n)"
+    Word id = 0;
+    std::string_view value_note = {};  // after the value, as "(shared)"
 };
+
+void put_label(Out& out, const Bar& b) {
+    escape_into(out, b.label);
+    if (!b.with_id) return;
+    out += " (ID ";
+    out.number(b.id);
+    out += ')';
+}
 
 // A horizontal bar chart, one row per bar in the order given: the name,
 // the bar and the value in three columns that the page lays out to the
 // window's width; a long name wraps, a long value widens its column, and
 // neither is cut.
-void write_bar_chart(std::string& out, const std::string& id, const std::string& caption, const std::vector<Bar>& bars,
-                     const std::string& note) {
+void write_bar_chart(Out& out, std::string_view id, std::string_view caption, const std::vector<Bar>& bars,
+                     std::string_view note) {
     std::uint64_t largest = 1;
     for (const Bar& b : bars) largest = std::max(largest, b.value);
-    out += "<figure id=\"" + id + "\" class=\"chart\"><figcaption>" + esc(caption) + "</figcaption>\n<div class=\"bars\">\n";
+    out += "<figure id=\"";
+    out += id;
+    out += "\" class=\"chart\"><figcaption>";
+    escape_into(out, caption);
+    out += "</figcaption>\n<div class=\"bars\">\n";
     char width[32];
     for (const Bar& b : bars) {
-        const double share = b.value == 0 ? 0.0 : std::max(0.2, 100.0 * static_cast<double>(b.value) / static_cast<double>(largest));
-        std::snprintf(width, sizeof width, "%.2f%%", share);
-        out += "<div class=\"row\" title=\"" + esc(b.label) + ": " + num(b.value) + " bytes" + esc(b.value_note) +
-               "\"><span class=\"label\">" + esc(b.label) + "</span><span class=\"track\"><span class=\"bar\" style=\"width:" +
-               width + ";background:" + b.fill + "\"></span></span><span class=\"value\">" + num(b.value) + esc(b.value_note) +
-               "</span></div>\n";
+        const double share =
+            b.value == 0 ? 0.0 : std::max(0.2, 100.0 * static_cast<double>(b.value) / static_cast<double>(largest));
+        const int n = std::snprintf(width, sizeof width, "%.2f%%", share);
+        out += "<div class=\"row\" title=\"";
+        put_label(out, b);
+        out += ": ";
+        out.number(b.value);
+        out += " bytes";
+        escape_into(out, b.value_note);
+        out += "\"><span class=\"label\">";
+        put_label(out, b);
+        out += "</span><span class=\"track\"><span class=\"bar\" style=\"width:";
+        out += std::string_view(width, static_cast<std::size_t>(n));
+        out += ";background:";
+        out += b.fill;
+        out += "\"></span></span><span class=\"value\">";
+        out.number(b.value);
+        escape_into(out, b.value_note);
+        out += "</span></div>\n";
     }
     out += "</div>";
-    if (!note.empty()) out += "<p class=\"note\">" + esc(note) + "</p>";
+    if (!note.empty()) {
+        out += "<p class=\"note\">";
+        escape_into(out, note);
+        out += "</p>";
+    }
     out += "</figure>\n";
 }
 
 // Stacks per task, a row each in ID order; a stack that tasks share is
 // drawn lighter, on each of them.
-void write_stack_chart(std::string& out, const Json& stacks) {
+void write_stack_chart(Out& out, const Figures& f) {
+    const auto& tasks = model.kind(Kind::task).list;
     std::vector<Bar> bars;
-    bars.reserve(stacks["tasks"].size());
-    for (const auto& t : stacks["tasks"]) {
-        const bool shared = !t["shared_with"].empty();
-        bars.push_back({t["task"].get<std::string>() + " (ID " + esc(t["id"]) + ")", t["bytes"].get<std::uint64_t>(),
-                        shared ? shared_stack_fill : own_stack_fill, shared ? " (shared)" : ""});
+    bars.reserve(tasks.size());
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        ObjectDef* t = tasks[i];
+        const std::size_t owner = f.stack_owner[i];
+        const bool shared = f.sharers_start[owner + 1] - f.sharers_start[owner] > 1;
+        bars.push_back({name_of(t, Kind::task), f.stack_bytes[i], shared ? shared_stack_fill : own_stack_fill, true,
+                        t->id, shared ? " (shared)" : ""});
     }
     write_bar_chart(out, "chart-stacks", "Stack of each task (bytes), in ID order", bars, "");
-    out += "<ul class=\"legend\"><li><span style=\"background:" + std::string(own_stack_fill) +
-           "\"></span>a stack of its own</li><li><span style=\"background:" + shared_stack_fill +
-           "\"></span>a stack shared with other tasks (counted once in the RAM)</li></ul>\n";
+    out += "<ul class=\"legend\"><li><span style=\"background:";
+    out += own_stack_fill;
+    out += "\"></span>a stack of its own</li><li><span style=\"background:";
+    out += shared_stack_fill;
+    out += "\"></span>a stack shared with other tasks (counted once in the RAM)</li></ul>\n";
 }
 
 // The vector map: sixteen cells a row, the variable table then the fixed one.
-void write_vector_chart(std::string& out, const Json& vectors) {
+void write_vector_chart(Out& out, const Figures& f) {
     constexpr int columns = 16, cell_w = 56, cell_h = 34;
-    int rows = 0;
-    std::string cells;
-    int index = 0;
-    std::string table;
-    for (const auto& v : vectors) {
-        const std::string t = v["table"].get<std::string>();
-        if (t != table) {  // each table starts a row
-            if (index % columns != 0) index += columns - index % columns;
-            table = t;
+    // Each table starts a row.
+    const auto place = [&](const auto& each) {
+        int index = 0;
+        const char* table = nullptr;
+        for (const VectorRow& v : f.vectors) {
+            if (!table || std::strcmp(v.table, table) != 0) {
+                if (index % columns != 0) index += columns - index % columns;
+                table = v.table;
+            }
+            each(v, index);
+            ++index;
         }
-        const int x = (index % columns) * cell_w, y = (index / columns) * cell_h;
-        rows = index / columns + 1;
-        const Colour& c = owner_colour(v);
-        std::string symbol = v["symbol"].get<std::string>();
-        std::string shown = symbol.size() > 8 ? symbol.substr(0, 7) + "\xE2\x80\xA6" : symbol;
-        cells += "<g><rect x=\"" + std::to_string(x + 1) + "\" y=\"" + std::to_string(y + 1) + "\" width=\"" +
-                 std::to_string(cell_w - 2) + "\" height=\"" + std::to_string(cell_h - 2) + "\" fill=\"" + c.fill +
-                 "\"/><text x=\"" + std::to_string(x + 4) + "\" y=\"" + std::to_string(y + 13) +
-                 "\" class=\"vn\">" + esc(v["vector"]) + "</text><text x=\"" + std::to_string(x + 4) + "\" y=\"" +
-                 std::to_string(y + 27) + "\" class=\"vs\">" + esc(shown) + "</text><title>vector " +
-                 esc(v["vector"]) + ": " + esc(symbol) + " (" + c.label + ")</title></g>\n";
-        ++index;
-    }
+    };
+    int rows = 0;
+    place([&](const VectorRow&, int index) { rows = index / columns + 1; });
     const int height = rows * cell_h;
     out += "<figure id=\"chart-vectors\"><figcaption>Interrupt vectors: 0 to 63, then 247 to 255</figcaption>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"vectors\" viewBox=\"0 0 " + std::to_string(columns * cell_w) + " " +
-           std::to_string(height) + "\" role=\"img\">\n" + cells + "</svg>\n<ul class=\"legend\">";
-    for (const Colour& c : owner_colours)
-        out += std::string("<li><span style=\"background:") + c.fill + "\"></span>" + c.label + "</li>";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"vectors\" viewBox=\"0 0 ";
+    out.number(columns * cell_w);
+    out += ' ';
+    out.number(static_cast<std::uint64_t>(height));
+    out += "\" role=\"img\">\n";
+    const auto coordinate = [&out](int n) { out.number(static_cast<std::uint64_t>(n)); };
+    place([&](const VectorRow& v, int index) {
+        const int x = (index % columns) * cell_w, y = (index / columns) * cell_h;
+        const Colour& c = owner_colour(v);
+        const std::string_view symbol = v.owned.symbol;
+        out += "<g><rect x=\"";
+        coordinate(x + 1);
+        out += "\" y=\"";
+        coordinate(y + 1);
+        out += "\" width=\"";
+        coordinate(cell_w - 2);
+        out += "\" height=\"";
+        coordinate(cell_h - 2);
+        out += "\" fill=\"";
+        out += c.fill;
+        out += "\"/><text x=\"";
+        coordinate(x + 4);
+        out += "\" y=\"";
+        coordinate(y + 13);
+        out += "\" class=\"vn\">";
+        out.number(v.vector);
+        out += "</text><text x=\"";
+        coordinate(x + 4);
+        out += "\" y=\"";
+        coordinate(y + 27);
+        out += "\" class=\"vs\">";
+        if (symbol.size() > 8) {
+            escape_into(out, symbol.substr(0, 7));
+            out += "\xE2\x80\xA6";
+        } else {
+            escape_into(out, symbol);
+        }
+        out += "</text><title>vector ";
+        out.number(v.vector);
+        out += ": ";
+        escape_into(out, symbol);
+        out += " (";
+        out += c.label;
+        out += ")</title></g>\n";
+    });
+    out += "</svg>\n<ul class=\"legend\">";
+    for (const Colour& c : owner_colours) {
+        out += "<li><span style=\"background:";
+        out += c.fill;
+        out += "\"></span>";
+        out += c.label;
+        out += "</li>";
+    }
     out += "</ul></figure>\n";
 }
 
@@ -333,19 +426,25 @@ document.querySelectorAll('table.sortable').forEach(function(table){
 
 }  // namespace
 
-std::string report_page(const Json& r) {
-    const Json& ram = r["ram"];
-    std::string out;
-    // About 300 bytes for each object and vector: one growth at most.
-    std::size_t things = r["vectors"].size();
-    for (const auto& [kind, k] : r["objects"].items()) things += k["objects"].size();
-    out.reserve(64 * 1024 + 600 * things);
+void write_page(Out& out, const Figures& f) {
     out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Resource report: " +
-           esc(r["configuration"]) + "</title>\n<style>" + style + "</style></head>\n<body>\n";
-    out += "<h1>Resource report: <span id=\"configuration\">" + esc(r["configuration"]) + "</span></h1>\n";
-    out += "<p>" + esc(r["program"]["name"]) + " " + esc(r["program"]["release"]) + " " + esc(r["program"]["date"]) +
-           "; kernel library: " + esc(r["library_version"]) + "</p>\n";
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Resource report: ";
+    escape_into(out, current_file_name);
+    out += "</title>\n<style>";
+    out += style;
+    out += "</style></head>\n<body>\n";
+    out += "<h1>Resource report: <span id=\"configuration\">";
+    escape_into(out, current_file_name);
+    out += "</span></h1>\n<p>";
+    escape_into(out, program_name);
+    out += ' ';
+    escape_into(out, release);
+    escape_into(out, release_suffix);
+    out += ' ';
+    escape_into(out, release_date);
+    out += "; kernel library: ";
+    escape_into(out, f.library_version);
+    out += "</p>\n";
 
     static constexpr std::pair<const char*, const char*> sections[] = {
         {"sec-totals", "Totals"},           {"sec-charts", "Charts"},       {"sec-ram", "RAM"},
@@ -353,120 +452,171 @@ std::string report_page(const Json& r) {
         {"sec-vectors", "Interrupt vectors"}, {"sec-timer", "System timer"}, {"sec-objects", "Objects"},
         {"sec-warnings", "Warnings"}};
     out += "<nav id=\"contents\"><h2>Contents</h2><ol>";
-    for (const auto& [id, title] : sections) out += std::string("<li><a href=\"#") + id + "\">" + title + "</a></li>";
+    for (const auto& [id, title] : sections) {
+        out += "<li><a href=\"#";
+        out += id;
+        out += "\">";
+        out += title;
+        out += "</a></li>";
+    }
     out += "</ol></nav>\n";
     const auto heading = [&out](const char* id) {
         for (const auto& [sid, title] : sections)
-            if (std::string(sid) == id) out += std::string("<h2 id=\"") + sid + "\">" + title + "</h2>\n";
+            if (std::strcmp(sid, id) == 0) {
+                out += "<h2 id=\"";
+                out += sid;
+                out += "\">";
+                out += title;
+                out += "</h2>\n";
+            }
     };
 
     heading("sec-totals");
     out += "<table id=\"totals\">";
-    const auto total_row = [&out](const char* id, const std::string& what, const Json& value) {
-        out += std::string("<tr><th>") + what + "</th><td class=\"num\" id=\"" + id + "\">" + esc(value) + "</td></tr>";
+    const auto total_row = [&out](const char* id, const char* what, std::uint64_t value) {
+        out += "<tr><th>";
+        out += what;
+        out += "</th><td class=\"num\" id=\"";
+        out += id;
+        out += "\">";
+        out.number(value);
+        out += "</td></tr>";
     };
-    total_row("ram-total", "RAM of every area below (bytes)", ram["total"]);
-    total_row("management-total", "Kernel management areas, __QX_TOTALRAM", ram["management"]["total"]);
-    total_row("stack-total", "Task stacks, __TASK_STACK_SIZ", ram["stacks"]["total"]);
-    total_row("system-stack", "System stack, __SYS_STACK_SIZ", ram["stacks"]["system"]);
-    if (r.contains("rom")) total_row("rom-total", "ROM of the generated tables (bytes)", r["rom"]["total"]);
-    if (r.contains("budgets"))
-        for (const char* what : {"ram", "rom"}) {
-            const Json& b = r["budgets"][what];
-            if (b.is_null()) continue;
-            char share[32];
-            std::snprintf(share, sizeof share, "%.1f %%", 100.0 * b["share"].get<double>());
-            out += std::string("<tr><th>") + (what == std::string("ram") ? "RAM" : "ROM") + " budget " + esc(b["budget"]) +
-                   " bytes: share used" + (b["over"].get<bool>() ? " (over the budget)" : "") +
-                   "</th><td class=\"num\" id=\"" + what + "-budget-share\">" + share + "</td></tr>";
-        }
+    total_row("ram-total", "RAM of every area below (bytes)", f.ram_total);
+    total_row("management-total", "Kernel management areas, __QX_TOTALRAM", f.management.total);
+    total_row("stack-total", "Task stacks, __TASK_STACK_SIZ", f.stack_total);
+    total_row("system-stack", "System stack, __SYS_STACK_SIZ", f.system_stack);
+    total_row("rom-total", "ROM of the generated tables (bytes)", f.rom_total);
+    for (const char* what : {"ram", "rom"}) {
+        const std::optional<BudgetShare>& b = what[1] == 'a' ? f.ram_budget : f.rom_budget;
+        if (!b) continue;
+        char share[32];
+        const int n = std::snprintf(share, sizeof share, "%.1f %%", 100.0 * b->share);
+        out += "<tr><th>";
+        out += what[1] == 'a' ? "RAM" : "ROM";
+        out += " budget ";
+        out.number(b->budget);
+        out += " bytes: share used";
+        if (b->over) out += " (over the budget)";
+        out += "</th><td class=\"num\" id=\"";
+        out += what;
+        out += "-budget-share\">";
+        out += std::string_view(share, static_cast<std::size_t>(n));
+        out += "</td></tr>";
+    }
     out += "</table>\n";
 
     // RAM by area: the sum of each group, largest first.
-    std::map<std::string, std::uint64_t> by_group;
-    for (const auto& item : ram["items"]) by_group[item["group"].get<std::string>()] += item["bytes"].get<std::uint64_t>();
+    std::array<std::uint64_t, std::size(group_colours)> by_group{};
+    for (const RamItem& item : f.ram_items) {
+        const std::size_t g = colour_index(group_colours, std::size(group_colours), item.group);
+        if (g < by_group.size()) by_group[g] += item.bytes;
+    }
     std::vector<Bar> groups;
-    for (const Colour& c : group_colours)
-        if (by_group.count(c.key) && by_group[c.key] != 0) groups.push_back({c.label, by_group[c.key], c.fill});
+    for (std::size_t g = 0; g < by_group.size(); ++g)
+        if (by_group[g] != 0) groups.push_back({group_colours[g].label, by_group[g], group_colours[g].fill});
     std::stable_sort(groups.begin(), groups.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
     heading("sec-charts");
     write_bar_chart(out, "chart-ram-area", "RAM by area (bytes), largest first", groups, "");
     out += "<ul class=\"legend\">";
-    for (const Colour& c : group_colours)
-        out += std::string("<li><span style=\"background:") + c.fill + "\"></span>" + c.label + "</li>";
+    for (const Colour& c : group_colours) {
+        out += "<li><span style=\"background:";
+        out += c.fill;
+        out += "\"></span>";
+        out += c.label;
+        out += "</li>";
+    }
     out += "</ul>\n";
 
     // RAM by object: every management area and every other item that has
     // bytes, largest first.
     std::vector<Bar> objects;
-    for (const auto& a : ram["management"]["areas"])
-        if (a["bytes"].get<std::uint64_t>() != 0)
-            objects.push_back({a["symbol"].get<std::string>(), a["bytes"].get<std::uint64_t>(), group_colours[0].fill});
-    for (const auto& item : ram["items"])
-        if (item["group"] != "management" && item["bytes"].get<std::uint64_t>() != 0)
-            objects.push_back({item["name"].get<std::string>(), item["bytes"].get<std::uint64_t>(),
-                               group_colour(item["group"].get<std::string>()).fill});
+    objects.reserve(f.management.areas.size() + f.ram_items.size());
+    for (const RamArea& a : f.management.areas)
+        if (a.bytes != 0) objects.push_back({a.symbol, a.bytes, group_colours[0].fill});
+    for (const RamItem& item : f.ram_items)
+        if (std::strcmp(item.group, "management") != 0 && item.bytes != 0)
+            objects.push_back({item.name, item.bytes, group_colour(item.group).fill});
     std::stable_sort(objects.begin(), objects.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
     constexpr std::size_t shown_objects = 30;
     std::string note;
     if (objects.size() > shown_objects) {
-        note = "The " + num(shown_objects) + " largest of " + num(objects.size()) + "; the table RAM lists all.";
+        note = "The " + std::to_string(shown_objects) + " largest of " + std::to_string(objects.size()) +
+               "; the table RAM lists all.";
         objects.resize(shown_objects);
     }
     write_bar_chart(out, "chart-ram-object", "RAM by object (bytes), largest first; areas of 0 bytes left out",
                     objects, note);
-    write_vector_chart(out, r["vectors"]);
-    write_stack_chart(out, ram["stacks"]);
+    write_vector_chart(out, f);
+    write_stack_chart(out, f);
 
     heading("sec-ram");
+    std::string scratch;
     {
-        const std::string total = "total " + esc(ram["total"]) + " bytes";
-        Fold fold(out, ram["items"].size(), total);
+        Fold fold(out, f.ram_items.size(), [&] {
+            out += "total ";
+            out.number(f.ram_total);
+            out += " bytes";
+        });
         TableWriter t(out, "ram-items", {{"Group", false}, {"Name", false}, {"Symbol", false}, {"Bytes", true}});
-        for (const auto& item : ram["items"]) {
+        for (const RamItem& item : f.ram_items) {
             t.begin_row();
-            t.cell(group_colour(item["group"].get<std::string>()).label);
-            t.cell(item["name"]);
-            t.cell(item["symbol"]);
-            t.cell(item["bytes"]);
+            t.cell(group_colour(item.group).label);
+            t.cell(item.name);
+            scratch.clear();
+            append_symbol(scratch, item);
+            t.cell(std::string_view(scratch));
+            t.cell(std::uint64_t{item.bytes});
             t.end_row();
         }
-        t.total_row(ram["total"]);
+        t.total_row(f.ram_total);
     }
     out += "<h3>Kernel management areas</h3>\n";
     {
         TableWriter t(out, "ram-management", {{"Symbol", false}, {"Area", false}, {"Bytes", true}});
-        for (const auto& a : ram["management"]["areas"]) {
+        for (const RamArea& a : f.management.areas) {
             t.begin_row();
-            t.cell(a["symbol"]);
-            t.cell(a["description"]);
-            t.cell(a["bytes"]);
+            t.cell(a.symbol);
+            t.cell(a.description);
+            t.cell(std::uint64_t{a.bytes});
             t.end_row();
         }
         t.begin_footer();
         t.begin_row();
-        t.cell(ram["management"]["total_symbol"]);
+        t.cell("__QX_TOTALRAM");
         t.cell("Total");
-        t.cell(ram["management"]["total"]);
+        t.cell(std::uint64_t{f.management.total});
         t.end_row();
     }
     out += "<h3>Task stacks</h3>\n";
     {
-        Fold fold(out, ram["stacks"]["tasks"].size(), "__TASK_STACK_SIZ " + esc(ram["stacks"]["total"]) + " bytes");
+        const auto& tasks = model.kind(Kind::task).list;
+        Fold fold(out, tasks.size(), [&] {
+            out += "__TASK_STACK_SIZ ";
+            out.number(f.stack_total);
+            out += " bytes";
+        });
         TableWriter t(out, "ram-stacks",
                       {{"Task", false}, {"ID", true}, {"Stack bytes", true}, {"Area", false}, {"Area bytes", true},
                        {"Shared with", false}});
-        for (const auto& task : ram["stacks"]["tasks"]) {
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            ObjectDef* task = tasks[i];
+            const std::size_t owner = f.stack_owner[i];
             t.begin_row();
-            t.cell(task["task"]);
-            t.cell(task["id"]);
-            t.cell(task["bytes"]);
-            t.cell(task["area"]);
-            t.cell(task["area_bytes"]);
-            std::string shared;
-            for (const auto& s : task["shared_with"])
-                shared += (shared.empty() ? "" : ", ") + s.get<std::string>();
-            t.cell(shared);
+            t.cell(name_of(task, Kind::task));
+            t.cell(std::uint64_t{task->id});
+            t.cell(std::uint64_t{f.stack_bytes[i]});
+            scratch.clear();
+            append_symbol(scratch, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
+            t.cell(std::string_view(scratch));
+            t.cell(std::uint64_t{field(task, taskf::stack_size)});
+            scratch.clear();
+            for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
+                if (f.stack_sharers[k] != i) {
+                    if (!scratch.empty()) scratch += ", ";
+                    scratch += name_of(tasks[f.stack_sharers[k]], Kind::task);
+                }
+            t.cell(std::string_view(scratch));
             t.end_row();
         }
         t.begin_footer();
@@ -474,110 +624,198 @@ std::string report_page(const Json& r) {
         t.cell("Total");
         t.cell("");
         t.cell("");
-        t.cell(ram["stacks"]["total_symbol"]);
-        t.cell(ram["stacks"]["total"]);
+        t.cell("__TASK_STACK_SIZ");
+        t.cell(std::uint64_t{f.stack_total});
         t.cell("");
         t.end_row();
     }
-    const auto section_table = [&out](const char* id, const Json& sections) {
+    const auto section_table = [&out](const char* id, const std::vector<Section>& list) {
         TableWriter t(out, id, {{"Section", false}, {"Bytes", true}});
-        for (const auto& s : sections) {
+        for (const Section& s : list) {
             t.begin_row();
-            t.cell(s["section"]);
-            t.cell(s["bytes"]);
+            t.cell(s.name);
+            t.cell(s.bytes);
             t.end_row();
         }
     };
-    if (ram.contains("sections")) {
-        out += "<h3>RAM per section</h3>\n";
-        section_table("ram-sections", ram["sections"]);
-    }
+    out += "<h3>RAM per section</h3>\n";
+    section_table("ram-sections", f.ram_sections);
 
-    if (r.contains("rom")) {
-        heading("sec-rom");
-        const Json& rom = r["rom"];
-        {
-            Fold fold(out, rom["tables"].size(), "total " + esc(rom["total"]) + " bytes");
-            TableWriter t(out, "rom-tables", {{"File", false}, {"Table", false}, {"Section", false}, {"Bytes", true}});
-            for (const auto& tb : rom["tables"]) {
+    heading("sec-rom");
+    {
+        Fold fold(out, f.sys_rom.tables.size() + f.vectors_layout.tables.size(), [&] {
+            out += "total ";
+            out.number(f.rom_total);
+            out += " bytes";
+        });
+        TableWriter t(out, "rom-tables", {{"File", false}, {"Table", false}, {"Section", false}, {"Bytes", true}});
+        for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
+            for (const LaidOut& table : l->tables) {
                 t.begin_row();
-                for (const char* key : {"file", "label", "section", "bytes"}) t.cell(tb[key]);
+                t.cell(l == &f.sys_rom ? "sys_rom.inc" : "vector.tpl");
+                t.cell(table.label);
+                t.cell(table.section);
+                t.cell(table.bytes);
                 t.end_row();
             }
-            t.total_row(rom["total"]);
-        }
-        out += "<h3>ROM per section</h3>\n";
-        section_table("rom-sections", rom["sections"]);
+        t.total_row(f.rom_total);
     }
+    out += "<h3>ROM per section</h3>\n";
+    section_table("rom-sections", f.rom_sections);
 
-    if (r.contains("costs")) {
-        heading("sec-costs");
-        const Json& costs = r["costs"];
-        Fold fold(out, costs["objects"].size(), "objects " + esc(costs["objects_total"]) + " bytes, shared " +
-                                                     esc(costs["shared"]) + " bytes");
+    heading("sec-costs");
+    {
+        Fold fold(out, f.costs.size(), [&] {
+            out += "objects ";
+            out.number(f.objects_total);
+            out += " bytes, shared ";
+            out.number(f.shared);
+            out += " bytes";
+        });
         TableWriter t(out, "costs",
                       {{"Kind", false}, {"ID", true}, {"Name", false}, {"Control block", true}, {"Queue heads", true},
                        {"Own area", true}, {"Total", true}});
-        for (const auto& o : costs["objects"]) {
-            t.begin_row();
-            for (const char* key : {"kind", "id", "name", "control_block", "queue_heads", "area", "total"}) t.cell(o[key]);
-            t.end_row();
-        }
+        const ObjectCost* cost = f.costs.data();
+        for (Kind k : object_kinds)
+            for (ObjectDef* o : model.kind(k).list) {
+                const ObjectCost& c = *cost++;
+                t.begin_row();
+                t.cell(kind_keyword(k));
+                t.cell(std::uint64_t{o->id});
+                t.cell(name_of(o, k));
+                t.cell(std::uint64_t{c.control_block});
+                t.cell(std::uint64_t{c.queue_heads});
+                t.cell(c.area);
+                t.cell(c.total);
+                t.end_row();
+            }
         t.begin_footer();
         t.begin_row();
         for (const char* text : {"Objects", "", "", "", "", ""}) t.cell(text);
-        t.cell(costs["objects_total"]);
+        t.cell(f.objects_total);
         t.end_row();
         t.begin_row();
         for (const char* text : {"Shared (no one object's)", "", "", "", "", ""}) t.cell(text);
-        t.cell(costs["shared"]);
+        t.cell(f.shared);
         t.end_row();
     }
 
     heading("sec-vectors");
     {
-        Fold fold(out, r["vectors"].size(), "the owner of each vector of vector.tpl");
+        Fold fold(out, f.vectors.size(), [&] { out += "the owner of each vector of vector.tpl"; });
         TableWriter t(out, "vectors",
                       {{"Vector", true}, {"Table", false}, {"Owner", false}, {"Symbol", false},
                        {"Kernel-managed", false}});
-        for (const auto& v : r["vectors"]) {
+        for (const VectorRow& v : f.vectors) {
             t.begin_row();
-            for (const char* key : {"vector", "table", "owner", "symbol", "kernel_managed"}) t.cell(v[key]);
+            t.cell(std::uint64_t{v.vector});
+            t.cell(v.table);
+            t.cell(v.owner);
+            t.cell(v.owned.symbol);
+            t.cell(v.owned.kernel_managed);
             t.end_row();
         }
     }
 
     heading("sec-timer");
     out += "<table id=\"system-timer\">";
-    for (const auto& [key, value] : r["system_timer"].items())
-        out += "<tr><th>" + esc(key) + "</th><td>" + esc(value) + "</td></tr>";
+    {
+        const auto row = [&out](const char* key) {
+            out += "<tr><th>";
+            out += key;
+            out += "</th><td>";
+        };
+        const auto end = [&out] { out += "</td></tr>"; };
+        const auto number = [&](const char* key, std::uint64_t n) {
+            row(key);
+            out.number(n);
+            end();
+        };
+        const auto yes_no = [&](const char* key, bool yes) {
+            row(key);
+            out += yes ? "yes" : "no";
+            end();
+        };
+        const auto none = [&](const char* key) {
+            row(key);
+            out += "not applicable";
+            end();
+        };
+        row("timer");
+        escape_into(out, f.timer);
+        end();
+        yes_no("in_use", model.system_timer_in_use);
+        if (f.programmed) number("vector", f.timer_vector);
+        else none("vector");
+        number("mpu_clock_hz", model.clock.values[clkf::mpu_clock]);
+        number("tick_ms", model.system.values[sysf::tic_nume]);
+        number("tick_denominator", model.system.values[sysf::tic_deno]);
+        number("cycles", f.reload.cycles);
+        if (f.programmed) {
+            number("divisor", f.reload.divisor);
+            number("reload", f.reload.reload());
+            number("tick_us", f.reload.unit_time);
+            yes_no("exact", !f.reload.inexact);
+        } else {
+            for (const char* key : {"divisor", "reload", "tick_us", "exact"}) none(key);
+        }
+    }
     out += "</table>\n";
 
     heading("sec-objects");
-    for (const auto& [kind, k] : r["objects"].items()) {
-        out += "<h3>" + esc(kind) + ": " + esc(k["count"]) + " of capacity " + esc(k["capacity"]) + "</h3>\n";
-        if (k["objects"].empty()) continue;
-        std::vector<std::pair<std::string, bool>> columns;
-        for (const auto& [key, value] : k["objects"][0].items()) columns.emplace_back(key, value.is_number());
-        Fold fold(out, k["objects"].size(), esc(k["count"]) + " objects");
-        TableWriter t(out, "objects-" + kind, std::move(columns));
-        for (const auto& o : k["objects"]) {
+    for (Kind k : object_kinds) {
+        const KindState& state = model.kind(k);
+        const char* kind = kind_keyword(k);
+        out += "<h3>";
+        escape_into(out, kind);
+        out += ": ";
+        out.number(state.count);
+        out += " of capacity ";
+        out.number(capacity(k));
+        out += "</h3>\n";
+        if (state.list.empty()) continue;
+        const int entry = kind_info(k).entry_field;
+        TableWriter::Columns columns{{"id", true}, {"name", false}};
+        if (entry >= 0) columns.emplace_back("entry", false);
+        for (const FieldShow& s : shown_fields(k)) columns.emplace_back(s.key, s.show == Show::number);
+        Fold fold(out, state.list.size(), [&] {
+            out.number(state.count);
+            out += " objects";
+        });
+        scratch.assign("objects-").append(kind);
+        TableWriter t(out, scratch, std::move(columns));
+        for (const ObjectDef* o : state.list) {
             t.begin_row();
-            for (const auto& [key, value] : o.items()) t.cell(value);
+            t.cell(std::uint64_t{o->id});
+            t.cell(name_of(o, k));
+            if (entry >= 0) t.cell(text_of(field(o, entry)));
+            for (const FieldShow& s : shown_fields(k)) {
+                const Word v = field(o, s.field);
+                if (s.show == Show::number) t.cell(std::uint64_t{v});
+                else if (s.show == Show::on_off) t.cell(v == 1);
+                else t.cell(text_of(v));
+            }
             t.end_row();
         }
     }
 
     heading("sec-warnings");
-    if (r["warnings"].empty()) out += "<p id=\"warnings\">None.</p>\n";
+    if (recorded_warnings().empty()) out += "<p id=\"warnings\">None.</p>\n";
     else {
         out += "<ul id=\"warnings\">";
-        for (const auto& w : r["warnings"]) out += "<li>Warning " + esc(w["number"]) + ": " + esc(w["text"]) + "</li>";
+        for (const RecordedWarning& w : recorded_warnings()) {
+            out += "<li>Warning ";
+            out += std::to_string(w.number);
+            out += ": ";
+            escape_into(out, w.text);
+            out += "</li>";
+        }
         out += "</ul>\n";
     }
-    out += std::string("<script>") + script + "</script>\n</body></html>\n";
-    return out;
+    out += "<script>";
+    out += script;
+    out += "</script>\n</body></html>\n";
 }
 
-}  // namespace ruz
+}  // namespace ruz::report
 #endif
