@@ -1,8 +1,8 @@
--- Run by nvim_lsp_test.sh in a headless neovim: opens the file $RUZ950_FILE,
--- attaches the built-in LSP client running `$RUZ950_BIN --lsp`, and checks
--- the diagnostic the server publishes for it, then a hover and a completion
--- asked for through the client's buffer requests. Quits with status 1 on a
--- failure.
+-- Run by nvim_lsp_test.sh in a headless neovim that has opened the file
+-- $RUZ950_FILE with the README's init.lua: checks that the file was taken
+-- as ruz950's and a client attached, the diagnostic the server publishes,
+-- then a hover and a completion asked for through the buffer's requests.
+-- Quits with status 1 on a failure.
 --
 -- The file (lines from 0):
 --   0 system {
@@ -14,19 +14,19 @@
 --   6   context = FB,SB,A1,A0;
 --   7   (two spaces: the place of the completion)
 --   8 };
-local file, program = os.getenv('RUZ950_FILE'), os.getenv('RUZ950_BIN')
-vim.cmd('edit ' .. vim.fn.fnameescape(file))
-local client = vim.lsp.start_client({
-  name = 'ruz950',
-  cmd = { program, '--lsp' },
-  root_dir = vim.fn.fnamemodify(file, ':h'),
-})
 local function fail(text)
   io.stderr:write(text .. '\n')
   vim.cmd('cquit 1')
 end
-if not client then fail('the client did not start') end
-vim.lsp.buf_attach_client(0, client)
+if vim.api.nvim_buf_get_name(0) ~= os.getenv('RUZ950_FILE') then fail('not the file: ' .. vim.api.nvim_buf_get_name(0)) end
+if vim.bo.filetype ~= 'ruz950' then fail('file type ' .. vim.bo.filetype .. ', expected ruz950') end
+-- The client the setup started, once the server has answered `initialize`.
+local client
+vim.wait(20000, function()
+  for id, _ in pairs(vim.lsp.buf_get_clients(0)) do client = id end
+  return client ~= nil
+end, 50)
+if not client then fail('no client attached to the file') end
 if not vim.wait(20000, function() return #vim.diagnostic.get(0) > 0 end, 50) then
   fail('no diagnostic arrived')
 end
