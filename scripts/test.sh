@@ -12,6 +12,9 @@ command -v vim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq
 # built-in client; VS Code's client library, which the test installs from
 # npm with `npm ci` and tests/lsp_client/package-lock.json).
 command -v nvim >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq neovim; } >/dev/null 2>&1 || true
+# Emacs and its eglot client for the README's Emacs lines.
+{ command -v emacs >/dev/null 2>&1 && dpkg -s elpa-eglot >/dev/null 2>&1; } \
+    || { apt-get update -qq && apt-get install -y -qq emacs-nox elpa-eglot; } >/dev/null 2>&1 || true
 command -v npm >/dev/null 2>&1 || { apt-get update -qq && apt-get install -y -qq nodejs npm; } >/dev/null 2>&1 || true
 
 # GoogleTest for the test programs, lintian for the package test, the JSON
