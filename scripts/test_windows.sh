@@ -30,8 +30,10 @@ if [ ! -x "$linux_build/ruz950" ]; then
     cmake --build "$linux_build" -j"$jobs" --target ruz950
 fi
 
+# Optimised as the ZIP's program is, without debug information (which took
+# a tenth of the stage's compile time).
 cmake -S . -B "$win_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUZ950_WERROR=ON -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" >/dev/null
 cmake --build "$win_build" -j"$jobs"
 
 # One wine prefix for the build, made once, and one wineserver kept running
