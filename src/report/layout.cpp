@@ -1,6 +1,7 @@
 #include "report/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -14,11 +15,16 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Letters, digits and '_', by byte.
+constexpr auto symbol_chars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return table;
+}();
 
-bool is_symbol_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool is_symbol_char(char c) { return symbol_chars[static_cast<unsigned char>(c)]; }
 
 // A number as the files write them: decimal, or hexadecimal ending in H.
 bool parse_number(std::string_view s, std::uint64_t& value) {
@@ -38,41 +44,48 @@ bool parse_number(std::string_view s, std::uint64_t& value) {
     return true;
 }
 
-// Operands separated by commas outside parentheses, in operands already cut
-// at their comment and trimmed.
-std::size_t operand_count(std::string_view s) {
-    if (s.empty()) return 1;
+// Operands separated by commas outside parentheses, from `p` to the end of
+// the line or its comment; `end` is set to where they stop.
+std::size_t operand_count(const char* p, const char* line_end, const char*& end) {
     std::size_t n = 1;
     int depth = 0;
-    for (char c : s) {
+    for (; p < line_end; ++p) {
+        const char c = *p;
+        if (c == ';') break;
         if (c == '(') ++depth;
         else if (c == ')') --depth;
         else if (c == ',' && depth <= 0) ++n;
     }
+    end = p;
     return n;
 }
 
 // The directives that matter here, by their lower-case text without the dot.
 enum class Directive { other, if_, endif, section, byte, word, addr, lword, blkb };
 
+// Whether the symbol `d` spells the lower-case `word` in either case. For
+// the bytes of a symbol, setting bit 5 lowers a letter and leaves a digit
+// as it is, and turns '_' into no letter.
+bool spells(const char* d, const char* word, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if ((d[i] | 0x20) != word[i]) return false;
+    return true;
+}
+
 Directive directive_of(std::string_view d) {
-    char w[8];
-    if (d.size() > sizeof w) return Directive::other;
-    for (std::size_t i = 0; i < d.size(); ++i) w[i] = lower(d[i]);
-    const std::string_view word(w, d.size());
-    switch (word.size()) {
-        case 2: return word == "if" ? Directive::if_ : Directive::other;
+    switch (d.size()) {
+        case 2: return spells(d.data(), "if", 2) ? Directive::if_ : Directive::other;
         case 4:
-            if (word == "byte") return Directive::byte;
-            if (word == "word") return Directive::word;
-            if (word == "addr") return Directive::addr;
-            if (word == "blkb") return Directive::blkb;
+            if (spells(d.data(), "byte", 4)) return Directive::byte;
+            if (spells(d.data(), "word", 4)) return Directive::word;
+            if (spells(d.data(), "addr", 4)) return Directive::addr;
+            if (spells(d.data(), "blkb", 4)) return Directive::blkb;
             return Directive::other;
         case 5:
-            if (word == "endif") return Directive::endif;
-            if (word == "lword") return Directive::lword;
+            if (spells(d.data(), "lword", 5)) return Directive::lword;
+            if (spells(d.data(), "endif", 5)) return Directive::endif;
             return Directive::other;
-        case 7: return word == "section" ? Directive::section : Directive::other;
+        case 7: return spells(d.data(), "section", 7) ? Directive::section : Directive::other;
         default: return Directive::other;
     }
 }
@@ -122,29 +135,34 @@ Layout lay_out(std::string_view text) {
             continue;
         }
         if (skipped > 0) continue;
-        if (const void* comment = std::memchr(q, ';', static_cast<std::size_t>(line_end - q)))
+        std::uint64_t bytes = 0;
+        switch (directive) {
+            case Directive::byte:
+            case Directive::word:
+            case Directive::addr:
+            case Directive::lword: {
+                static constexpr unsigned size[] = {0, 0, 0, 0, 1, 2, 3, 4};
+                bytes = size[static_cast<int>(directive)] * operand_count(q, line_end, line_end);
+                break;
+            }
+            default: break;
+        }
+        if (const void* comment = bytes ? nullptr : std::memchr(q, ';', static_cast<std::size_t>(line_end - q)))
             line_end = static_cast<const char*>(comment);
-        const std::string_view operands = trim(std::string_view(q, static_cast<std::size_t>(line_end - q)));
+        const std::string_view operands =
+            bytes ? std::string_view() : trim(std::string_view(q, static_cast<std::size_t>(line_end - q)));
         if (directive == Directive::section) {
             section = trim(operands.substr(0, operands.find(',')));
             current = none;
             section_bytes = nullptr;
             continue;
         }
-        std::uint64_t bytes = 0;
-        switch (directive) {
-            case Directive::byte: bytes = operand_count(operands); break;
-            case Directive::word: bytes = 2 * operand_count(operands); break;
-            case Directive::addr: bytes = 3 * operand_count(operands); break;
-            case Directive::lword: bytes = 4 * operand_count(operands); break;
-            default:  // .BLKB
-                if (!parse_number(operands, bytes)) {
-                    // An area reserved by a symbol's value: where it stands.
-                    std::size_t k = 0;
-                    while (k < operands.size() && is_symbol_char(operands[k])) ++k;
-                    if (k > 0) layout.places.emplace_back(operands.substr(0, k), section);
-                    continue;
-                }
+        if (directive == Directive::blkb && !parse_number(operands, bytes)) {
+            // An area reserved by a symbol's value: where it stands.
+            std::size_t k = 0;
+            while (k < operands.size() && is_symbol_char(operands[k])) ++k;
+            if (k > 0) layout.places.emplace_back(operands.substr(0, k), section);
+            continue;
         }
         if (current == none) {
             current = layout.tables.size();

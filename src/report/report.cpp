@@ -242,11 +242,18 @@ void compute_ram(Figures& f) {
     read_generated("sys_ram.inc", f.sys_ram_text);
     const Layout layout = lay_out(f.sys_ram_text);
     f.ram_sections.clear();
-    std::string symbol;
+    // The queues' items follow each other under one buffer's symbol: it is
+    // looked up once.
+    std::string symbol, previous;
+    std::string_view section;
     for (const RamItem& item : items) {
         symbol.clear();
         append_symbol(symbol, item);
-        add_to_section(f.ram_sections, layout.section_of(symbol), item.bytes);
+        if (symbol != previous || previous.empty()) {
+            section = layout.section_of(symbol);
+            previous.swap(symbol);
+        }
+        add_to_section(f.ram_sections, section, item.bytes);
     }
 }
 
