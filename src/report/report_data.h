@@ -31,6 +31,8 @@ public:
     // Inlined: most pieces are short literals, copied without a call.
     [[gnu::always_inline]] void put(const char* s, std::size_t n) {
         if (n > static_cast<std::size_t>(end_ - at_)) return put_past_block(s, n);
+        // An empty view may have no data at all, which memcpy may not be given.
+        if (n == 0) return;
         std::memcpy(at_, s, n);
         at_ += n;
     }
