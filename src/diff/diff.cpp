@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "diff/capture_disk.h"
+#include "base/capture_disk.h"
 #include "base/disk.h"
 #include "base/files.h"
 #include "reader/configurations.h"
@@ -78,12 +78,7 @@ Json load(const std::string& name) {
     CaptureDisk capture(disk());
     DiskInUse in_use(&capture);
     read_configurations(form_config_name(name.c_str()), nullptr);
-    write_sys_rom();
-    write_kernel_sysint();
-    write_vector_tpl();
-    write_sys_ram();
-    write_qx950_inc();
-    write_kernel_id();
+    write_generated_files();
     return resource_report();
 }
 

@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 
+#include "base/capture_disk.h"
 #include "base/diag.h"
 #include "base/disk.h"
 #include "generate/generators.h"
@@ -75,17 +76,12 @@ private:
 // The six files made as a run makes them and dropped: some messages about
 // the text are given only while they are made (8, 13, 141, 183).
 void write_files_nowhere() {
-    DiscardingDisk nowhere(disk());
+    CaptureDisk nowhere(disk());
     struct Restore {
         Disk* previous;
         ~Restore() { use_disk(previous); }
     } restore{use_disk(&nowhere)};
-    write_sys_rom();
-    write_kernel_sysint();
-    write_vector_tpl();
-    write_sys_ram();
-    write_qx950_inc();
-    write_kernel_id();
+    write_generated_files();
 }
 
 template <typename F>

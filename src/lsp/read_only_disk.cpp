@@ -111,42 +111,4 @@ int ReadOnlyDisk::close(int) { return EBADF; }
 int ReadOnlyDisk::rename(const std::string&, const std::string&) { return EROFS; }
 int ReadOnlyDisk::remove(const std::string&) { return EROFS; }
 
-int DiscardingDisk::read_file(const std::string& path, std::string& text) {
-    return written_.count(path) ? ENOENT : under_.read_file(path, text);
-}
-int DiscardingDisk::read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
-                              const ReadEnough* enough) {
-    return written_.count(path) ? ENOENT : under_.read_into(path, buffer, size, listed_regular, enough);
-}
-int DiscardingDisk::list_directory(const std::string& path, std::vector<DirEntry>& entries) {
-    return under_.list_directory(path, entries);
-}
-int DiscardingDisk::stat(const std::string& path, FileStatus& status) {
-    if (!written_.count(path)) return under_.stat(path, status);
-    status = FileStatus{};
-    return 0;
-}
-// A file about to be written is first asked whether it is a link: from
-// then on the name is one of the run's outputs, and not there.
-int DiscardingDisk::read_link(const std::string& path, std::string&) {
-    written_.insert(path);
-    return ENOENT;
-}
-int DiscardingDisk::create_temporary(const std::string& path, unsigned, int& handle) {
-    written_.insert(path);
-    handle = next_handle_++;
-    return 0;
-}
-int DiscardingDisk::check_writable(const std::string&) { return 0; }
-int DiscardingDisk::write(int, const char*, std::size_t) { return 0; }
-int DiscardingDisk::set_mode(int, unsigned) { return 0; }
-int DiscardingDisk::set_owner(int, unsigned long long, unsigned long long) { return 0; }
-int DiscardingDisk::sync(int) { return 0; }
-int DiscardingDisk::close(int) { return 0; }
-int DiscardingDisk::rename(const std::string&, const std::string& to) {
-    written_.insert(to);
-    return 0;
-}
-int DiscardingDisk::remove(const std::string&) { return 0; }
-
 }  // namespace ruz::lsp

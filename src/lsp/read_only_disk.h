@@ -3,7 +3,6 @@
 // operation that creates, changes or removes a file.
 #pragma once
 #include <optional>
-#include <set>
 #include <string>
 
 #include "base/disk.h"
@@ -44,36 +43,6 @@ public:
 
 private:
     std::optional<std::string> directory_;
-};
-
-// The files of a run written nowhere, so that the server sees the messages
-// given while they are made: reading goes to the disk below, except for the
-// files being written, which are not there; every write succeeds and is
-// dropped.
-class DiscardingDisk final : public Disk {
-public:
-    explicit DiscardingDisk(Disk& under) : under_(under) {}
-
-    int read_file(const std::string& path, std::string& text) override;
-    int read_into(const std::string& path, ReadBuffer& buffer, std::size_t& size, bool listed_regular,
-                  const ReadEnough* enough) override;
-    int list_directory(const std::string& path, std::vector<DirEntry>& entries) override;
-    int stat(const std::string& path, FileStatus& status) override;
-    int read_link(const std::string& path, std::string& target) override;
-    int create_temporary(const std::string& path, unsigned mode, int& handle) override;
-    int check_writable(const std::string& path) override;
-    int write(int handle, const char* data, std::size_t size) override;
-    int set_mode(int handle, unsigned mode) override;
-    int set_owner(int handle, unsigned long long owner, unsigned long long group) override;
-    int sync(int handle) override;
-    int close(int handle) override;
-    int rename(const std::string& from, const std::string& to) override;
-    int remove(const std::string& path) override;
-
-private:
-    Disk& under_;
-    std::set<std::string> written_;  // the names written, and their temporaries
-    int next_handle_ = 1;
 };
 
 // Whether `path` names a file without regard to a current directory.

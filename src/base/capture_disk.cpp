@@ -1,4 +1,4 @@
-#include "diff/capture_disk.h"
+#include "base/capture_disk.h"
 
 #include <cerrno>
 #include <cstring>
