@@ -77,12 +77,14 @@ stage "tests (Release)"
 scripts/test_windows.sh build
 stage "Windows build and tests under wine"
 
-# The sanitizers' build with every test; the VS Code extension, which has no
-# code of the program, was packed and tested above.
+# The sanitizers' build with every test of the program's code. The VS Code
+# extension, which has no code of the program, was packed above; the tests
+# labelled "tools" (packages, editor files, the page in a browser: files that
+# come out the same however the program is compiled) ran above.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUZ950_SANITIZE=ON -DRUZ950_WERROR=ON -DRUZ950_VSIX=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "build (address and UB sanitizers)"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j$((jobs * 2))
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j$((jobs * 2)) -LE tools
 stage "tests (address and UB sanitizers)"
 
 # Each fuzz target for a short bounded time from its seed corpus; a finding fails.

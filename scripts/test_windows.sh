@@ -31,9 +31,12 @@ if [ ! -x "$linux_build/ruz950" ]; then
 fi
 
 # Optimised as the ZIP's program is, without debug information (which took
-# a tenth of the stage's compile time).
+# a tenth of the stage's compile time). The test programs' own code is
+# compiled at -Og: the Linux build compiles the same code at -O3 with every
+# warning an error; here it only has to drive the program's code.
 cmake -S . -B "$win_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" \
+    -DRUZ950_TEST_CODE_FLAGS=-Og >/dev/null
 cmake --build "$win_build" -j"$jobs"
 
 # One wine prefix for the build, made once, and one wineserver kept running
@@ -50,4 +53,4 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 # would wait for them to the end.
 wineboot -i </dev/null >/dev/null 2>&1 || true
 
-ctest --test-dir "$win_build" --output-on-failure -j"$jobs"
+ctest --test-dir "$win_build" --output-on-failure -j$((jobs * 2))

@@ -152,9 +152,17 @@ protected:
     }
 };
 
+// Each round writes its tree twice to the disk, which costs about 70 ms
+// under wine: there the series is shorter, the native build runs it whole.
+#ifdef _WIN32
+constexpr int random_trees = 100;
+#else
+constexpr int random_trees = 300;
+#endif
+
 TEST_F(ScanReferenceTest, ScanMatchesThePlainScanOnRandomTrees) {
     std::mt19937 rng(9500);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < random_trees; ++round) {
         const Files tree = random_tree(rng, round % 2 == 1);
         const Outcome real = outcome(tree, [](Outcome& o) {
             SourceSet set;

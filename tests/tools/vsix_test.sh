@@ -6,21 +6,30 @@
 # server with its client library bundled inside: the unpacked extension.js is
 # loaded by node with a stand-in for the editor's module, and the server it
 # starts is recorded (tests/tools/vsix_load_test.js).
+# A build that packs the .vsix itself gives it as <packed>: that archive is
+# the one checked; else the test packs one in <scratch dir>.
 # Exit status 77: npm or the packaging tool is not to be had here.
-# Usage: vsix_test.sh <source dir> <scratch dir> <version> <ruz950>
+# Usage: vsix_test.sh <source dir> <scratch dir> <version> <ruz950> [<packed>]
 set -eu
 source_dir=$1
 scratch=$2
 version=$3
 ruz950=$4
+packed=${5:-}
 command -v python3 >/dev/null 2>&1 || { echo "python3 not found"; exit 77; }
 command -v node >/dev/null 2>&1 || { echo "node not found"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-"$source_dir/editors/package_vscode.sh" "$scratch" "$work/ruz950.vsix" >"$work/log" 2>&1 || status=$?
-if [ $status -ne 0 ]; then cat "$work/log"; exit $status; fi
-python3 - "$work/ruz950.vsix" "$source_dir/editors/vscode" "$version" "$work/unpacked" <<'PY'
+if [ -n "$packed" ]; then
+  [ -f "$packed" ] || { echo "$packed: the build's .vsix is missing"; exit 1; }
+  vsix=$packed
+else
+  vsix=$work/ruz950.vsix
+  status=0
+  "$source_dir/editors/package_vscode.sh" "$scratch" "$vsix" >"$work/log" 2>&1 || status=$?
+  if [ $status -ne 0 ]; then cat "$work/log"; exit $status; fi
+fi
+python3 - "$vsix" "$source_dir/editors/vscode" "$version" "$work/unpacked" <<'PY'
 import json, sys, zipfile
 vsix, folder, version, unpacked = sys.argv[1:]
 archive = zipfile.ZipFile(vsix)
