@@ -35,14 +35,26 @@ if [ -n "$need" ]; then
     { apt-get update -qq && apt-get install -y -qq $need; } >/dev/null
 fi
 
-# Each stage's time, printed when the script ends (also when a stage fails).
+# Each stage's time, printed when the script ends (also when a stage fails):
+# the wall-clock time, and the processor time (user and system) of the
+# programs it ran, which a busy machine changes less. The background fuzz
+# build's processor time counts in the stage that waits for it.
 times=""
 stage_start=$(date +%s)
+cpu_file=$(mktemp)
+cpu_seconds() { # sets cpu to the processor time of the programs run so far, in seconds
+    times >"$cpu_file" # in this shell: a subshell would not see its children
+    cpu=$(sed -n 2p "$cpu_file" | tr 'ms' '  ' | awk '{ printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }')
+}
+cpu_seconds
+stage_cpu=$cpu
 stage() { # name: ends the running stage under that name
     now=$(date +%s)
-    times="$times$(printf '%-44s %5d s' "$1" $((now - stage_start)))
+    cpu_seconds
+    times="$times$(printf '%-44s %5d s %7d s' "$1" $((now - stage_start)) $((cpu - stage_cpu)))
 "
     stage_start=$now
+    stage_cpu=$cpu
 }
 started=$(date +%s)
 fuzz_build=""
@@ -51,7 +63,10 @@ report_times() {
     status=$?
     [ -z "$fuzz_build" ] || kill "$fuzz_build" 2>/dev/null || true
     rm -f "$fuzz_log"
-    printf '\nstage times:\n%s%-44s %5d s\n' "$times" "total" $(($(date +%s) - started))
+    cpu_seconds
+    printf '\nstage times:%39s %9s\n%s%-44s %5d s %7d s\n' "wall" "processor" "$times" "total" \
+        $(($(date +%s) - started)) "$cpu"
+    rm -f "$cpu_file"
     exit $status
 }
 trap report_times EXIT
