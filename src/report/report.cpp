@@ -51,7 +51,10 @@ void write_reports() {
 
 namespace report {
 
-const char* text_of(Word ref) { return txt(ref); }
+std::string_view text_of(Word ref) {
+    const std::string* text = ruz::text_of(ref);
+    return text ? std::string_view(*text) : std::string_view("");
+}
 
 std::span<const FieldShow> shown_fields(Kind k) {
     static constexpr FieldShow task[] = {{"priority", taskf::priority, Show::number},
@@ -101,7 +104,7 @@ std::span<const FieldShow> shown_fields(Kind k) {
     }
 }
 
-const char* name_of(const ObjectDef* o, Kind k) { return text_of(field(o, kind_info(k).name_field)); }
+std::string_view name_of(const ObjectDef* o, Kind k) { return text_of(field(o, kind_info(k).name_field)); }
 
 void append_symbol(std::string& text, const RamItem& item) {
     text += item.symbol;
@@ -133,8 +136,13 @@ const char* timer_name(Word code) {
     return "";
 }
 
-void read_generated(const char* name, std::string& text) {
-    if (read_text_file(name, text) != 0) emit_error(133, 1, 0, name);
+// Read into a buffer that is not cleared first.
+void read_generated(const char* name, GeneratedFile& file) {
+    std::size_t size = 0;
+    const int error = disk().read_into(name, file.buffer, size, false, nullptr);
+    refuse_too_large(error, name);
+    if (error != 0) emit_error(133, 1, 0, name);
+    file.text = std::string_view(file.buffer.data(), size);
 }
 
 std::optional<BudgetShare> budget_share(std::uint64_t used, std::optional<std::uint64_t> budget) {
@@ -211,13 +219,13 @@ void compute_ram(Figures& f) {
     items.back().bytes = f.system_stack;
 
     for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
-        const char* name = name_of(p, Kind::memorypool);
-        items.push_back({"memorypool", name, "_FPOOL_", name});
+        const std::string_view name = name_of(p, Kind::memorypool);
+        items.push_back({"memorypool", name, "_FPOOL_", name.data()});
         items.back().bytes = fixed_pool_bytes(p);
     }
     for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
-        const char* name = name_of(p, Kind::variable_memorypool);
-        items.push_back({"variable_memorypool", name, "_VPOOL_", name});
+        const std::string_view name = name_of(p, Kind::variable_memorypool);
+        items.push_back({"variable_memorypool", name, "_VPOOL_", name.data()});
         items.back().bytes = field(p, mplf::heap_size);
     }
     for (Kind k : {Kind::dataqueue, Kind::vdataqueue}) {
@@ -239,13 +247,15 @@ void compute_ram(Figures& f) {
 
     // RAM per section: each item in the section its symbol stands in, in
     // sys_ram.inc as written.
-    read_generated("sys_ram.inc", f.sys_ram_text);
-    const Layout layout = lay_out(f.sys_ram_text);
+    read_generated("sys_ram.inc", f.sys_ram_file);
+    const Layout layout = lay_out(f.sys_ram_file.text);
     f.ram_sections.clear();
     // The queues' items follow each other under one buffer's symbol: it is
-    // looked up once.
+    // looked up once. Items that follow each other in one section are added
+    // to it together.
     std::string symbol, previous;
-    std::string_view section;
+    std::string_view section, run_section;
+    std::uint64_t run_bytes = 0;
     for (const RamItem& item : items) {
         symbol.clear();
         append_symbol(symbol, item);
@@ -253,17 +263,23 @@ void compute_ram(Figures& f) {
             section = layout.section_of(symbol);
             previous.swap(symbol);
         }
-        add_to_section(f.ram_sections, section, item.bytes);
+        if (&item != items.data() && section != run_section) {
+            add_to_section(f.ram_sections, run_section, run_bytes);
+            run_bytes = 0;
+        }
+        run_section = section;
+        run_bytes += item.bytes;
     }
+    if (!items.empty()) add_to_section(f.ram_sections, run_section, run_bytes);
 }
 
 // The ROM of the generated tables: each table of sys_rom.inc and the vector
 // tables of vector.tpl, with the totals per section.
 void compute_rom(Figures& f) {
-    read_generated("sys_rom.inc", f.sys_rom_text);
-    read_generated("vector.tpl", f.vector_text);
-    f.sys_rom = lay_out(f.sys_rom_text);
-    f.vectors_layout = lay_out(f.vector_text);
+    read_generated("sys_rom.inc", f.sys_rom_file);
+    read_generated("vector.tpl", f.vector_file);
+    f.sys_rom = lay_out(f.sys_rom_file.text, Places::left_out);
+    f.vectors_layout = lay_out(f.vector_file.text, Places::left_out);
     f.rom_sections.clear();
     for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
         for (const auto& [name, bytes] : l->sections) add_to_section(f.rom_sections, name, bytes);
@@ -378,34 +394,35 @@ private:
     // before, the indent, the key. Inlined, so that a key's length is known
     // where it is written.
     [[gnu::always_inline]] void element(Key key) {
-        const std::size_t indent = 2 * static_cast<std::size_t>(depth_);
-        const std::size_t n = indent + key.size() + 6;
-        if (n > Out::block_size) return long_element(key);
-        char* p = out_.room(n);
+        if (indent_ > max_indent || key.size() > Out::block_size / 2) return long_element(key);
+        char* p = out_.room(2 + max_indent + key.size() + 4);
         if (depth_ > 0) {
-            if (!first_) *p++ = ',';
-            *p++ = '\n';
-            std::memset(p, ' ', indent);
-            p += indent;
+            // The comma, the line's end and the deepest indent are copied in
+            // one piece, from past the comma when none is due, and as much
+            // of it kept as the depth needs.
+            std::memcpy(p, comma_line_indent + 1 - comma_, 2 + max_indent);
+            p += comma_ + 1 + indent_;
         }
-        first_ = false;
+        comma_ = 1;
         if (!key.empty()) {
             *p++ = '"';
-            std::memcpy(p, key.data(), key.size());
+            Out::copy(p, key.data(), key.size());
             p += key.size();
             std::memcpy(p, "\": ", 3);
             p += 3;
         }
         out_.advance(p);
     }
-    // The same for a start longer than a block (not met in a report).
+    static constexpr std::size_t max_indent = 16;
+    static constexpr char comma_line_indent[2 + max_indent + 1] = ",\n                ";
+    // The same for a start deeper or longer than that (not met in a report).
     [[gnu::noinline]] void long_element(Key key) {
         if (depth_ > 0) {
-            if (!first_) out_ += ',';
+            if (comma_) out_ += ',';
             out_ += '\n';
-            for (int n = 0; n < 2 * depth_; ++n) out_ += ' ';
+            for (std::size_t n = 0; n < indent_; ++n) out_ += ' ';
         }
-        first_ = false;
+        comma_ = 1;
         if (!key.empty()) {
             out_ += '"';
             out_ += key;
@@ -416,40 +433,51 @@ private:
         element(key);
         out_ += bracket;
         ++depth_;
-        first_ = true;
+        indent_ += 2;
+        comma_ = 0;
     }
     void close(char bracket) {
         --depth_;
-        if (!first_) {
+        indent_ -= 2;
+        if (comma_) {
             out_ += '\n';
-            for (int n = 0; n < depth_; ++n) out_ += "  ";
+            for (std::size_t n = 0; n < indent_; ++n) out_ += ' ';
         }
         out_ += bracket;
-        first_ = false;
+        comma_ = 1;
     }
     // A string in quotes; one with characters to escape, or bytes outside
     // ASCII, is printed by the library (invalid UTF-8 becomes U+FFFD).
-    void quoted(std::string_view s) {
-        static constexpr auto plain = [] {
-            std::array<bool, 256> t{};
-            for (int c = 0x20; c < 0x7F; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-            return t;
-        }();
-        for (const char c : s) {
-            if (!plain[static_cast<unsigned char>(c)]) {
-                out_ += nlohmann::ordered_json(std::string(s))
-                            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    [[gnu::always_inline]] void quoted(std::string_view s) {
+        if (s.size() + 2 <= Out::block_size / 2) {
+            char* quote = out_.room(s.size() + 2);
+            *quote = '"';
+            out_.advance(quote + 1);
+            if (out_.put_plain(s, NeedsEscape())) {
+                out_ += '"';
                 return;
             }
+            out_.advance(quote);  // the quote taken back
         }
-        out_ += '"';
-        out_ += s;
-        out_ += '"';
+        quoted_by_library(s);
     }
+    [[gnu::noinline]] void quoted_by_library(std::string_view s) {
+        out_ += nlohmann::ordered_json(std::string(s))
+                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    // Bytes that JSON escapes (controls, quote, backslash), and DEL and
+    // those outside ASCII, which are left to the library.
+    struct NeedsEscape {
+        bytes8::Word8 operator()(bytes8::Word8 w) const {
+            using namespace bytes8;
+            return (w | any_below(w, 0x20) | any_equal(w, 0x7F) | any_equal(w, '"') | any_equal(w, '\\')) & top;
+        }
+    };
 
     Out& out_;
     int depth_ = 0;
-    bool first_ = true;
+    std::size_t indent_ = 0;  // two spaces a level
+    std::size_t comma_ = 0;   // 1 once the container has a member or element
     std::string scratch_;
 };
 

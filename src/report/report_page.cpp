@@ -62,7 +62,26 @@ const Colour& colour_of(const Colour* table, std::size_t n, std::string_view key
     const std::size_t i = colour_index(table, n, key);
     return table[i < n ? i : n - 1];
 }
-const Colour& group_colour(std::string_view key) { return colour_of(group_colours, std::size(group_colours), key); }
+// The group of each RAM item in turn. The items of a group follow each
+// other, so the group found last is tried first, by its text's address.
+class GroupOf {
+public:
+    std::size_t index(const char* group) {
+        if (group != last_) {
+            last_ = group;
+            index_ = colour_index(group_colours, std::size(group_colours), group);
+        }
+        return index_;
+    }
+    const Colour& colour(const char* group) {
+        const std::size_t i = index(group);
+        return group_colours[i < std::size(group_colours) ? i : std::size(group_colours) - 1];
+    }
+
+private:
+    const char* last_ = nullptr;
+    std::size_t index_ = 0;
+};
 const Colour& owner_colour(const VectorRow& v) {
     const std::string_view key =
         std::strcmp(v.owner, "handler") == 0 && !v.owned.kernel_managed ? "handler_plain" : v.owner;
@@ -96,9 +115,19 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
     return n;
 }
 
+// The bytes of a word that the page does not copy as they are: the HTML
+// specials, and those outside ASCII.
+struct NeedsEscape {
+    bytes8::Word8 operator()(bytes8::Word8 w) const {
+        using namespace bytes8;
+        return (w | any_equal(w, '&') | any_equal(w, '<') | any_equal(w, '>') | any_equal(w, '"')) & top;
+    }
+};
+
 // Text for the page: the HTML specials escaped, and each byte that is not
 // part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
 void escape_into(Out& out, std::string_view text) {
+    if (out.put_plain(text, NeedsEscape())) return;
     std::size_t done = 0;  // start of the bytes not yet written
     const auto write = [&](std::size_t i, std::string_view with) {
         out += text.substr(done, i - done);
@@ -136,16 +165,20 @@ void escape_into(Out& out, std::string_view text) {
 class TableWriter {
 public:
     using Columns = std::vector<std::pair<std::string_view, bool>>;
-    TableWriter(Out& out, std::string_view id, Columns columns) : out_(out), columns_(std::move(columns)) {
+    TableWriter(Out& out, std::string_view id, const Columns& columns) : out_(out) {
         out_ += "<table class=\"sortable\" id=\"";
         escape_into(out_, id);
         out_ += "\"><thead><tr>";
-        for (const auto& [name, numeric] : columns_) {
+        for (const auto& [name, numeric] : columns) {
             out_ += numeric ? "<th class=\"num\">" : "<th>";
             escape_into(out_, name);
             out_ += "</th>";
         }
         out_ += "</tr></thead><tbody>\n";
+        // A cell past the columns is a plain one.
+        openings_.reserve(columns.size() + 2);
+        for (std::size_t i = 0; i <= std::max<std::size_t>(columns.size(), 1); ++i)
+            openings_.push_back(opening(i, i < columns.size() && columns[i].second));
     }
     ~TableWriter() { out_ += footer_ ? "</tfoot></table>\n" : "</tbody></table>\n"; }
     // The rows after this one are the table's foot (a total): they stay
@@ -160,49 +193,62 @@ public:
         begin_footer();
         begin_row();
         cell("Total");
-        for (std::size_t i = 2; i < columns_.size(); ++i) cell("");
+        for (std::size_t i = 2; i + 1 < openings_.size(); ++i) cell("");
         cell(total);
         end_row();
     }
     TableWriter(const TableWriter&) = delete;
     TableWriter& operator=(const TableWriter&) = delete;
 
-    void begin_row() {
-        out_ += "<tr>";
-        column_ = 0;
-    }
-    void end_row() { out_ += "</tr>\n"; }
+    // A row is opened with its first cell, and each cell closed with the
+    // next one or with the row.
+    void begin_row() { column_ = 0; }
+    void end_row() { out_ += column_ == 0 ? std::string_view("<tr></tr>\n") : std::string_view("</td></tr>\n"); }
     // A cell: a text (escaped here), a number, yes or no.
     void cell(std::string_view text) {
         open_cell();
         escape_into(out_, text);
-        out_ += "</td>";
     }
     void cell(const char* text) { cell(std::string_view(text)); }
     void cell(std::uint64_t n) {
         open_cell();
         out_.number(n);
-        out_ += "</td>";
     }
     void cell(bool yes) {
         open_cell();
-        out_ += yes ? "yes" : "no";
-        out_ += "</td>";
+        out_ += yes ? std::string_view("yes") : std::string_view("no");
     }
     // A value that does not apply.
     void cell_none() {
         open_cell();
-        out_ += "not applicable</td>";
+        out_ += "not applicable";
     }
 
 private:
+    // What opens a cell of a column: the row's start or the cell before's
+    // end, then the cell's tag. Kept in a block of fixed size, copied whole.
+    struct Opening {
+        char text[32];
+        std::size_t size;
+    };
+    static Opening opening(std::size_t column, bool numeric) {
+        Opening o{};
+        const std::string_view before = column == 0 ? "<tr>" : "</td>";
+        const std::string_view tag = numeric ? "<td class=\"num\">" : "<td>";
+        std::memcpy(o.text, before.data(), before.size());
+        std::memcpy(o.text + before.size(), tag.data(), tag.size());
+        o.size = before.size() + tag.size();
+        return o;
+    }
     void open_cell() {
-        const bool numeric = column_ < columns_.size() && columns_[column_].second;
-        out_ += numeric ? "<td class=\"num\">" : "<td>";
+        const Opening& o = openings_[std::min(column_, openings_.size() - 1)];
+        char* p = out_.room(sizeof o.text);
+        std::memcpy(p, o.text, sizeof o.text);
+        out_.advance(p + o.size);
         ++column_;
     }
     Out& out_;
-    Columns columns_;
+    std::vector<Opening> openings_;
     std::size_t column_ = 0;
     bool footer_ = false;
 };
@@ -263,11 +309,20 @@ void write_bar_chart(Out& out, std::string_view id, std::string_view caption, co
     out += "\" class=\"chart\"><figcaption>";
     escape_into(out, caption);
     out += "</figcaption>\n<div class=\"bars\">\n";
+    // The width of a bar as a share of the largest; bars of one value (as
+    // the stacks of many tasks often are) follow each other, so the last
+    // width printed is kept.
     char width[32];
+    int n = 0;
+    std::uint64_t width_of = 0;
     for (const Bar& b : bars) {
-        const double share =
-            b.value == 0 ? 0.0 : std::max(0.2, 100.0 * static_cast<double>(b.value) / static_cast<double>(largest));
-        const int n = std::snprintf(width, sizeof width, "%.2f%%", share);
+        if (n == 0 || b.value != width_of) {
+            const double share = b.value == 0 ? 0.0
+                                              : std::max(0.2, 100.0 * static_cast<double>(b.value) /
+                                                                  static_cast<double>(largest));
+            n = std::snprintf(width, sizeof width, "%.2f%%", share);
+            width_of = b.value;
+        }
         out += "<div class=\"row\" title=\"";
         put_label(out, b);
         out += ": ";
@@ -508,8 +563,9 @@ void write_page(Out& out, const Figures& f) {
 
     // RAM by area: the sum of each group, largest first.
     std::array<std::uint64_t, std::size(group_colours)> by_group{};
+    GroupOf group_of;
     for (const RamItem& item : f.ram_items) {
-        const std::size_t g = colour_index(group_colours, std::size(group_colours), item.group);
+        const std::size_t g = group_of.index(item.group);
         if (g < by_group.size()) by_group[g] += item.bytes;
     }
     std::vector<Bar> groups;
@@ -536,7 +592,7 @@ void write_page(Out& out, const Figures& f) {
         if (a.bytes != 0) objects.push_back({a.symbol, a.bytes, group_colours[0].fill});
     for (const RamItem& item : f.ram_items)
         if (std::strcmp(item.group, "management") != 0 && item.bytes != 0)
-            objects.push_back({item.name, item.bytes, group_colour(item.group).fill});
+            objects.push_back({item.name, item.bytes, group_of.colour(item.group).fill});
     std::stable_sort(objects.begin(), objects.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
     constexpr std::size_t shown_objects = 30;
     std::string note;
@@ -561,7 +617,7 @@ void write_page(Out& out, const Figures& f) {
         TableWriter t(out, "ram-items", {{"Group", false}, {"Name", false}, {"Symbol", false}, {"Bytes", true}});
         for (const RamItem& item : f.ram_items) {
             t.begin_row();
-            t.cell(group_colour(item.group).label);
+            t.cell(group_of.colour(item.group).label);
             t.cell(item.name);
             scratch.clear();
             append_symbol(scratch, item);
