@@ -440,8 +440,15 @@ private:
         --depth_;
         indent_ -= 2;
         if (comma_) {
-            out_ += '\n';
-            for (std::size_t n = 0; n < indent_; ++n) out_ += ' ';
+            // The line's end and the indent as in element().
+            if (indent_ > max_indent) {
+                out_ += '\n';
+                for (std::size_t n = 0; n < indent_; ++n) out_ += ' ';
+            } else {
+                char* p = out_.room(1 + max_indent);
+                std::memcpy(p, comma_line_indent + 1, 1 + max_indent);
+                out_.advance(p + 1 + indent_);
+            }
         }
         out_ += bracket;
         comma_ = 1;
@@ -470,7 +477,9 @@ private:
     struct NeedsEscape {
         bytes8::Word8 operator()(bytes8::Word8 w) const {
             using namespace bytes8;
-            return (w | any_below(w, 0x20) | any_equal(w, 0x7F) | any_equal(w, '"') | any_equal(w, '\\')) & top;
+            const Word8 x = w & low7;
+            const Word8 plain = ~w & at_least(x, 0x20) & not_equal(x, 0x7F) & not_equal(x, '"') & not_equal(x, '\\');
+            return ~plain & top;
         }
     };
 

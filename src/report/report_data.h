@@ -33,10 +33,12 @@ inline Word8 load(const char* p) {
     std::memcpy(&w, p, sizeof w);
     return w;
 }
-// A top bit set in the answer when some byte of `w` is below `n` (at most
-// 128), or equal to `c`; none when there is none.
-inline Word8 any_below(Word8 w, unsigned n) { return (w - each * n) & ~w & top; }
-inline Word8 any_equal(Word8 w, unsigned char c) { return any_below(w ^ (each * c), 1); }
+inline constexpr Word8 low7 = 0x7F7F7F7F7F7F7F7Fu;
+// For the bytes of `x` below 128 (the top bits clear, as in w & low7): the
+// top bit of each byte set where that byte is at least `n`, or is not `c`.
+// No byte's sum reaches into the next byte.
+inline Word8 at_least(Word8 x, unsigned char n) { return x + each * (0x80 - n); }
+inline Word8 not_equal(Word8 x, unsigned char c) { return (x ^ (each * c)) + low7; }
 
 }  // namespace bytes8
 

@@ -120,7 +120,9 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
 struct NeedsEscape {
     bytes8::Word8 operator()(bytes8::Word8 w) const {
         using namespace bytes8;
-        return (w | any_equal(w, '&') | any_equal(w, '<') | any_equal(w, '>') | any_equal(w, '"')) & top;
+        const Word8 x = w & low7;
+        const Word8 plain = ~w & not_equal(x, '&') & not_equal(x, '<') & not_equal(x, '>') & not_equal(x, '"');
+        return ~plain & top;
     }
 };
 
