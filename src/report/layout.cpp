@@ -190,6 +190,8 @@ constexpr auto candidates = [] {
     }
     return table;
 }();
+static_assert(std::all_of(candidates.begin(), candidates.end(), [](Candidates c) { return c.count <= 2; }));
+static_assert(std::all_of(candidates.begin(), candidates.end(), [](Candidates c) { return c.count <= 2; }));
 
 // The directive whose name starts at `d` (after the dot); `after` is set to
 // where its name ends, or to `d` for any other directive. Away from the
@@ -203,14 +205,16 @@ Directive directive_at(const char* d, const char* end, const char*& after) {
     }
     const Bytes8 lowered = load8(d) | (0x20 * each_byte);
     const Candidates c = candidates[static_cast<unsigned char>(*d)];
-    for (const Spelling& s : std::span(spellings + c.first, c.count)) {
-        if ((lowered & s.mask) == s.word && !is_symbol_char(d[s.size])) {
-            after = d + s.size;
-            return s.directive;
-        }
+    const auto spelled = [&](const Spelling& s) { return (lowered & s.mask) == s.word && !is_symbol_char(d[s.size]); };
+    // At most two names start with one letter.
+    const Spelling* s = spellings + c.first;
+    if (c.count > 1 && !spelled(*s)) ++s;
+    if (c.count == 0 || !spelled(*s)) {
+        after = d;
+        return Directive::other;
     }
-    after = d;
-    return Directive::other;
+    after = d + s->size;
+    return s->directive;
 }
 
 // A symbol's hash: its length and its first and last eight bytes (or its

@@ -108,7 +108,7 @@ std::string_view name_of(const ObjectDef* o, Kind k) { return text_of(field(o, k
 
 void append_symbol(std::string& text, const RamItem& item) {
     text += item.symbol;
-    if (item.symbol_name) text += item.symbol_name;
+    if (item.symbol_name.data()) text += item.symbol_name;
     else if (item.symbol_number != 0) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, item.symbol_number).ptr;
@@ -209,7 +209,7 @@ void compute_ram(Figures& f) {
         ObjectDef* t = tasks[i];
         f.stack_total += field(t, taskf::stack_size);
         if (f.stack_owner[i] == i) {
-            items.push_back({"task_stack", name_of(t, Kind::task), "__STK_TASK", nullptr, i + 1});
+            items.push_back({"task_stack", name_of(t, Kind::task), "__STK_TASK", {}, i + 1});
             items.back().bytes = field(t, taskf::stack_size);
         }
     }
@@ -220,12 +220,12 @@ void compute_ram(Figures& f) {
 
     for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
         const std::string_view name = name_of(p, Kind::memorypool);
-        items.push_back({"memorypool", name, "_FPOOL_", name.data()});
+        items.push_back({"memorypool", name, "_FPOOL_", name});
         items.back().bytes = fixed_pool_bytes(p);
     }
     for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
         const std::string_view name = name_of(p, Kind::variable_memorypool);
-        items.push_back({"variable_memorypool", name, "_VPOOL_", name.data()});
+        items.push_back({"variable_memorypool", name, "_VPOOL_", name});
         items.back().bytes = field(p, mplf::heap_size);
     }
     for (Kind k : {Kind::dataqueue, Kind::vdataqueue}) {
@@ -356,6 +356,14 @@ public:
     using Key = std::string_view;
     explicit JsonWriter(Out& out) : out_(out) {}
 
+    // The document's object, which has no start before it; every other
+    // member or element is inside it.
+    void begin_document() {
+        out_ += '{';
+        ++depth_;
+        indent_ += 2;
+        comma_ = 0;
+    }
     void begin_object(Key key = {}) { open(key, '{'); }
     void begin_array(Key key = {}) { open(key, '['); }
     void end_object() { close('}'); }
@@ -390,19 +398,17 @@ public:
     }
 
 private:
-    // A member's or element's start: the comma and line end after the one
-    // before, the indent, the key. Inlined, so that a key's length is known
+    // A member's or element's start (inside the document): the comma and
+    // line end after the one before, the indent, the key. Inlined, so that a key's length is known
     // where it is written.
     [[gnu::always_inline]] void element(Key key) {
         if (indent_ > max_indent || key.size() > Out::block_size / 2) return long_element(key);
         char* p = out_.room(2 + max_indent + key.size() + 4);
-        if (depth_ > 0) {
-            // The comma, the line's end and the deepest indent are copied in
-            // one piece, from past the comma when none is due, and as much
-            // of it kept as the depth needs.
-            std::memcpy(p, comma_line_indent + 1 - comma_, 2 + max_indent);
-            p += comma_ + 1 + indent_;
-        }
+        // The comma, the line's end and the deepest indent are copied in one
+        // piece, from past the comma when none is due, and as much of it
+        // kept as the depth needs.
+        std::memcpy(p, comma_line_indent + 1 - comma_, 2 + max_indent);
+        p += comma_ + 1 + indent_;
         comma_ = 1;
         if (!key.empty()) {
             *p++ = '"';
@@ -547,10 +553,10 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.number("id", t->id);
         j.number("bytes", f.stack_bytes[i]);
         j.string_made("size_symbol", [&](std::string& s) {
-            append_symbol(s, RamItem{"", "", "__STKSZ_TASK", nullptr, i + 1});
+            append_symbol(s, RamItem{"", "", "__STKSZ_TASK", {}, i + 1});
         });
         j.string_made("area", [&](std::string& s) {
-            append_symbol(s, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
+            append_symbol(s, RamItem{"", "", "__STK_TASK", {}, owner + 1});
         });
         j.number("area_bytes", field(t, taskf::stack_size));
         j.begin_array("shared_with");
@@ -647,7 +653,7 @@ void write_objects(JsonWriter& j) {
 
 void write_json(Out& out, const Figures& f) {
     JsonWriter j(out);
-    j.begin_object();
+    j.begin_document();
     j.string("format", "ruz950 resource report");
     j.number("format_version", 2);
     j.string("configuration", current_file_name);

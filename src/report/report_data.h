@@ -213,8 +213,8 @@ std::string_view text_of(Word ref);
 struct RamItem {
     const char* group;
     std::string_view name;
-    const char* symbol;
-    const char* symbol_name = nullptr;
+    std::string_view symbol;
+    std::string_view symbol_name = {};  // none when its data() is null
     std::size_t symbol_number = 0;
     Word bytes = 0;
     bool queue = false;  // a data queue buffer: `entries` and `offset` apply

@@ -128,8 +128,14 @@ struct NeedsEscape {
 
 // Text for the page: the HTML specials escaped, and each byte that is not
 // part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
-void escape_into(Out& out, std::string_view text) {
-    if (out.put_plain(text, NeedsEscape())) return;
+void escape_slowly(Out& out, std::string_view text);
+
+[[gnu::always_inline]] inline void escape_into(Out& out, std::string_view text) {
+    if (!out.put_plain(text, NeedsEscape())) escape_slowly(out, text);
+}
+
+// The same byte by byte, for a text with anything to escape or replace.
+[[gnu::noinline]] void escape_slowly(Out& out, std::string_view text) {
     std::size_t done = 0;  // start of the bytes not yet written
     const auto write = [&](std::size_t i, std::string_view with) {
         out += text.substr(done, i - done);
@@ -242,7 +248,7 @@ private:
         o.size = before.size() + tag.size();
         return o;
     }
-    void open_cell() {
+    [[gnu::always_inline]] void open_cell() {
         const Opening& o = openings_[std::min(column_, openings_.size() - 1)];
         char* p = out_.room(sizeof o.text);
         std::memcpy(p, o.text, sizeof o.text);
@@ -296,6 +302,21 @@ void put_label(Out& out, const Bar& b) {
     out += " (ID ";
     out.number(b.id);
     out += ')';
+}
+
+// The `n` largest bars, largest first, bars of one value in the order
+// given; only the positions are sorted, and only as far as needed.
+std::vector<Bar> largest_first(const std::vector<Bar>& bars, std::size_t n) {
+    std::vector<std::uint32_t> order(bars.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](std::uint32_t a, std::uint32_t b) {
+                          return bars[a].value != bars[b].value ? bars[a].value > bars[b].value : a < b;
+                      });
+    std::vector<Bar> largest;
+    largest.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) largest.push_back(bars[order[i]]);
+    return largest;
 }
 
 // A horizontal bar chart, one row per bar in the order given: the name,
@@ -595,13 +616,14 @@ void write_page(Out& out, const Figures& f) {
     for (const RamItem& item : f.ram_items)
         if (std::strcmp(item.group, "management") != 0 && item.bytes != 0)
             objects.push_back({item.name, item.bytes, group_of.colour(item.group).fill});
-    std::stable_sort(objects.begin(), objects.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
     constexpr std::size_t shown_objects = 30;
     std::string note;
     if (objects.size() > shown_objects) {
         note = "The " + std::to_string(shown_objects) + " largest of " + std::to_string(objects.size()) +
                "; the table RAM lists all.";
-        objects.resize(shown_objects);
+        objects = largest_first(objects, shown_objects);
+    } else {
+        objects = largest_first(objects, objects.size());
     }
     write_bar_chart(out, "chart-ram-object", "RAM by object (bytes), largest first; areas of 0 bytes left out",
                     objects, note);
@@ -665,7 +687,7 @@ void write_page(Out& out, const Figures& f) {
             t.cell(std::uint64_t{task->id});
             t.cell(std::uint64_t{f.stack_bytes[i]});
             scratch.clear();
-            append_symbol(scratch, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
+            append_symbol(scratch, RamItem{"", "", "__STK_TASK", {}, owner + 1});
             t.cell(std::string_view(scratch));
             t.cell(std::uint64_t{field(task, taskf::stack_size)});
             scratch.clear();
