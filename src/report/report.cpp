@@ -389,6 +389,27 @@ public:
         element(key);
         out_ += nlohmann::ordered_json(d).dump();
     }
+    // A RAM item's symbol, written in place: the report's own prefix, then
+    // the name (checked as any string is) or the number.
+    void symbol(Key key, const RamItem& item) {
+        const std::size_t n = item.symbol.size() + item.symbol_name.size() + 24;
+        if (n > Out::block_size / 2) return string_made(key, [&](std::string& s) { append_symbol(s, item); });
+        element(key);
+        char* const start = out_.room(n);
+        out_ += '"';
+        out_ += item.symbol;
+        if (item.symbol_name.data()) {
+            if (!out_.put_plain(item.symbol_name, NeedsEscape())) {
+                out_.advance(start);
+                scratch_.clear();
+                append_symbol(scratch_, item);
+                return quoted_by_library(scratch_);
+            }
+        } else if (item.symbol_number != 0) {
+            out_.number(item.symbol_number);
+        }
+        out_ += '"';
+    }
     // A string member whose text is made by `make` into a scratch buffer.
     template <class Make>
     void string_made(Key key, Make&& make) {
@@ -515,7 +536,7 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.begin_object();
         j.string("group", item.group);
         j.string("name", item.name);
-        j.string_made("symbol", [&](std::string& s) { append_symbol(s, item); });
+        j.symbol("symbol", item);
         j.number("bytes", item.bytes);
         if (item.queue) {
             j.number("entries", item.entries);
@@ -552,12 +573,8 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.string("task", name_of(t, Kind::task));
         j.number("id", t->id);
         j.number("bytes", f.stack_bytes[i]);
-        j.string_made("size_symbol", [&](std::string& s) {
-            append_symbol(s, RamItem{"", "", "__STKSZ_TASK", {}, i + 1});
-        });
-        j.string_made("area", [&](std::string& s) {
-            append_symbol(s, RamItem{"", "", "__STK_TASK", {}, owner + 1});
-        });
+        j.symbol("size_symbol", RamItem{"", "", "__STKSZ_TASK", {}, i + 1});
+        j.symbol("area", RamItem{"", "", "__STK_TASK", {}, owner + 1});
         j.number("area_bytes", field(t, taskf::stack_size));
         j.begin_array("shared_with");
         for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)

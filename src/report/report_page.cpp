@@ -168,6 +168,10 @@ void escape_slowly(Out& out, std::string_view text);
     out += text.substr(done);
 }
 
+// Tells a cell that it holds a RAM item's symbol.
+struct ItemSymbol {};
+constexpr ItemSymbol item_symbol;
+
 // A table of the page, written row by row; the columns marked numeric are
 // aligned right and sort as numbers.
 class TableWriter {
@@ -225,6 +229,14 @@ public:
     void cell(bool yes) {
         open_cell();
         out_ += yes ? std::string_view("yes") : std::string_view("no");
+    }
+    // A RAM item's symbol: the report's own prefix (nothing to escape),
+    // then its name or number.
+    void cell(ItemSymbol, const RamItem& item) {
+        open_cell();
+        out_ += item.symbol;
+        if (item.symbol_name.data()) escape_into(out_, item.symbol_name);
+        else if (item.symbol_number != 0) out_.number(item.symbol_number);
     }
     // A value that does not apply.
     void cell_none() {
@@ -643,9 +655,7 @@ void write_page(Out& out, const Figures& f) {
             t.begin_row();
             t.cell(group_of.colour(item.group).label);
             t.cell(item.name);
-            scratch.clear();
-            append_symbol(scratch, item);
-            t.cell(std::string_view(scratch));
+            t.cell(item_symbol, item);
             t.cell(std::uint64_t{item.bytes});
             t.end_row();
         }
@@ -686,9 +696,7 @@ void write_page(Out& out, const Figures& f) {
             t.cell(name_of(task, Kind::task));
             t.cell(std::uint64_t{task->id});
             t.cell(std::uint64_t{f.stack_bytes[i]});
-            scratch.clear();
-            append_symbol(scratch, RamItem{"", "", "__STK_TASK", {}, owner + 1});
-            t.cell(std::string_view(scratch));
+            t.cell(item_symbol, RamItem{"", "", "__STK_TASK", {}, owner + 1});
             t.cell(std::uint64_t{field(task, taskf::stack_size)});
             scratch.clear();
             for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
