@@ -63,6 +63,14 @@ Bytes8 zero_bytes(Bytes8 w) {
     return ~(((w & low7) + low7) | w | low7);
 }
 
+// The same for finding the first zero byte only, in fewer operations: where
+// a byte is zero, the bytes above it may be marked too, which on a
+// little-endian machine come after it.
+Bytes8 first_zero_bytes(Bytes8 w) {
+    if constexpr (std::endian::native == std::endian::little) return (w - each_byte) & ~w & (0x80 * each_byte);
+    else return zero_bytes(w);
+}
+
 // The position of the first byte marked by zero_bytes, in memory order.
 std::size_t first_marked(Bytes8 marks) {
     if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
@@ -81,6 +89,12 @@ const char* after_line(const char* p, const char* end) {
     return line_end == end ? end : line_end + 1;
 }
 
+// The end of the blanks (spaces and tabs) at `p`.
+const char* blanks_end(const char* p, const char* end) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    return p;
+}
+
 // The end of the symbol that starts at `p`.
 const char* symbol_end(const char* p, const char* end) {
     while (p < end && is_symbol_char(*p)) ++p;
@@ -96,7 +110,7 @@ std::size_t operand_count(const char* p, const char* end, const char*& line_end)
     const char* s = p;
     while (end - s >= 8) {
         const Bytes8 w = load8(s);
-        if (const Bytes8 found = zero_bytes(w ^ ('\n' * each_byte)) | zero_bytes(w ^ (',' * each_byte))) {
+        if (const Bytes8 found = first_zero_bytes(w ^ ('\n' * each_byte)) | first_zero_bytes(w ^ (',' * each_byte))) {
             s += first_marked(found);
             break;
         }
@@ -278,7 +292,7 @@ Layout lay_out(std::string_view text, Places places) {
             }
             p = q + 1;
         }
-        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        p = blanks_end(p, end);
         if (p == end || *p != '.') {
             next = after_line(p, end);
             continue;

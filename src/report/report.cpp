@@ -648,13 +648,14 @@ void write_objects(JsonWriter& j) {
         j.number("capacity", capacity(k));
         j.number("count", model.kind(k).count);
         j.begin_array("objects");
-        const int entry = kind_info(k).entry_field;
+        const int entry = kind_info(k).entry_field, name = kind_info(k).name_field;
+        const std::span<const FieldShow> fields = shown_fields(k);
         for (const ObjectDef* o : model.kind(k).list) {
             j.begin_object();
             j.number("id", o->id);
-            j.string("name", name_of(o, k));
+            j.string("name", text_of(field(o, name)));
             if (entry >= 0) j.string("entry", text_of(field(o, entry)));
-            for (const FieldShow& s : shown_fields(k)) {
+            for (const FieldShow& s : fields) {
                 const Word v = field(o, s.field);
                 if (s.show == Show::number) j.number(s.key, v);
                 else if (s.show == Show::on_off) j.boolean(s.key, v == 1);

@@ -872,12 +872,14 @@ void write_page(Out& out, const Figures& f) {
         });
         scratch.assign("objects-").append(kind);
         TableWriter t(out, scratch, std::move(columns));
+        const int name = kind_info(k).name_field;
+        const std::span<const FieldShow> fields = shown_fields(k);
         for (const ObjectDef* o : state.list) {
             t.begin_row();
             t.cell(std::uint64_t{o->id});
-            t.cell(name_of(o, k));
+            t.cell(text_of(field(o, name)));
             if (entry >= 0) t.cell(text_of(field(o, entry)));
-            for (const FieldShow& s : shown_fields(k)) {
+            for (const FieldShow& s : fields) {
                 const Word v = field(o, s.field);
                 if (s.show == Show::number) t.cell(std::uint64_t{v});
                 else if (s.show == Show::on_off) t.cell(v == 1);
