@@ -89,6 +89,9 @@ std::span<const FieldShow> shown_fields(Kind k) {
     static constexpr FieldShow alarm[] = {{"exinf", alhf::exinf, Show::number}};
     static constexpr FieldShow queue[] = {{"buffer_size", dtqf::buffer_size, Show::number},
                                           {"wait_queue", dtqf::wait_queue, Show::text}};
+    static_assert(std::max({std::size(task), std::size(flag), std::size(semaphore), std::size(mailbox),
+                            std::size(memorypool), std::size(variable_memorypool), std::size(cyclic),
+                            std::size(alarm), std::size(queue)}) <= max_shown_fields);
     switch (k) {
         case Kind::task: return task;
         case Kind::flag: return flag;
@@ -389,6 +392,56 @@ public:
         element(key);
         out_ += nlohmann::ordered_json(d).dump();
     }
+    // A member's start made once for the many objects of one shape in an
+    // array: the comma, the line's end, the indent and the key of a member
+    // of the objects about to be opened in the current container, copied
+    // in one piece for each object.
+    struct Lead {
+        Key key;
+        bool made = false;  // else too long for `text`: element() writes it
+        std::size_t size = 0;  // with the comma
+        char text[64] = {};
+    };
+    static constexpr std::size_t lead_piece = 56;
+    Lead lead(Key key) const {
+        Lead l{key};
+        const std::size_t indent = indent_ + 2;
+        l.size = 2 + indent + 1 + key.size() + 3;
+        if (l.size > lead_piece) return l;
+        char* p = l.text;
+        *p++ = ',';
+        *p++ = '\n';
+        std::memset(p, ' ', indent);
+        p += indent;
+        *p++ = '"';
+        std::memcpy(p, key.data(), key.size());
+        p += key.size();
+        std::memcpy(p, "\": ", 3);
+        l.made = true;
+        return l;
+    }
+    // The same members as the other ones, started by a lead.
+    [[gnu::always_inline]] void start(const Lead& l) {
+        if (!l.made) return element(l.key);
+        char* p = out_.room(lead_piece);
+        // From past the comma when none is due, as in element().
+        std::memcpy(p, l.text + 1 - comma_, lead_piece);
+        out_.advance(p + l.size - 1 + comma_);
+        comma_ = 1;
+    }
+    [[gnu::always_inline]] void number(const Lead& l, std::uint64_t n) {
+        start(l);
+        out_.number(n);
+    }
+    [[gnu::always_inline]] void boolean(const Lead& l, bool b) {
+        start(l);
+        out_ += b ? std::string_view("true") : std::string_view("false");
+    }
+    [[gnu::always_inline]] void string(const Lead& l, std::string_view s) {
+        start(l);
+        quoted(s);
+    }
+
     // A RAM item's symbol, written in place: the report's own prefix, then
     // the name (checked as any string is) or the number.
     void symbol(Key key, const RamItem& item) {
@@ -532,17 +585,21 @@ void write_ram(JsonWriter& j, const Figures& f) {
     j.begin_object("ram");
     j.number("total", f.ram_total);
     j.begin_array("items");
-    for (const RamItem& item : f.ram_items) {
-        j.begin_object();
-        j.string("group", item.group);
-        j.string("name", item.name);
-        j.symbol("symbol", item);
-        j.number("bytes", item.bytes);
-        if (item.queue) {
-            j.number("entries", item.entries);
-            j.number("offset", item.offset);
+    {
+        const JsonWriter::Lead group = j.lead("group"), name = j.lead("name"), bytes = j.lead("bytes"),
+                               entries = j.lead("entries"), offset = j.lead("offset");
+        for (const RamItem& item : f.ram_items) {
+            j.begin_object();
+            j.string(group, item.group);
+            j.string(name, item.name);
+            j.symbol("symbol", item);
+            j.number(bytes, item.bytes);
+            if (item.queue) {
+                j.number(entries, item.entries);
+                j.number(offset, item.offset);
+            }
+            j.end_object();
         }
-        j.end_object();
     }
     j.end_array();
 
@@ -578,7 +635,7 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.number("area_bytes", field(t, taskf::stack_size));
         j.begin_array("shared_with");
         for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
-            if (f.stack_sharers[k] != i) j.string({}, name_of(tasks[f.stack_sharers[k]], Kind::task));
+            if (f.stack_sharers[k] != i) j.string(std::string_view(), name_of(tasks[f.stack_sharers[k]], Kind::task));
         j.end_array();
         j.end_object();
     }
@@ -594,13 +651,15 @@ void write_rom(JsonWriter& j, const Figures& f) {
     j.number("sys_rom", f.sys_rom.total);
     j.number("vector_tables", f.vectors_layout.total);
     j.begin_array("tables");
+    const JsonWriter::Lead file = j.lead("file"), label = j.lead("label"), section = j.lead("section"),
+                           bytes = j.lead("bytes");
     for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
         for (const LaidOut& t : l->tables) {
             j.begin_object();
-            j.string("file", l == &f.sys_rom ? "sys_rom.inc" : "vector.tpl");
-            j.string("label", t.label);
-            j.string("section", t.section);
-            j.number("bytes", t.bytes);
+            j.string(file, l == &f.sys_rom ? "sys_rom.inc" : "vector.tpl");
+            j.string(label, t.label);
+            j.string(section, t.section);
+            j.number(bytes, t.bytes);
             j.end_object();
         }
     j.end_array();
@@ -612,19 +671,25 @@ void write_costs(JsonWriter& j, const Figures& f) {
     j.begin_object("costs");
     j.begin_array("objects");
     const ObjectCost* cost = f.costs.data();
-    for (Kind k : object_kinds)
+    const JsonWriter::Lead kind = j.lead("kind"), id = j.lead("id"), name = j.lead("name"),
+                           control_block = j.lead("control_block"), queue_heads = j.lead("queue_heads"),
+                           area = j.lead("area"), total = j.lead("total");
+    for (Kind k : object_kinds) {
+        const char* keyword = kind_keyword(k);
+        const int name_field = kind_info(k).name_field;
         for (ObjectDef* o : model.kind(k).list) {
             const ObjectCost& c = *cost++;
             j.begin_object();
-            j.string("kind", kind_keyword(k));
-            j.number("id", o->id);
-            j.string("name", name_of(o, k));
-            j.number("control_block", c.control_block);
-            j.number("queue_heads", c.queue_heads);
-            j.number("area", c.area);
-            j.number("total", c.total);
+            j.string(kind, keyword);
+            j.number(id, o->id);
+            j.string(name, text_of(field(o, name_field)));
+            j.number(control_block, c.control_block);
+            j.number(queue_heads, c.queue_heads);
+            j.number(area, c.area);
+            j.number(total, c.total);
             j.end_object();
         }
+    }
     j.end_array();
     j.number("objects_total", f.objects_total);
     j.number("shared", f.shared);
@@ -650,16 +715,20 @@ void write_objects(JsonWriter& j) {
         j.begin_array("objects");
         const int entry = kind_info(k).entry_field, name = kind_info(k).name_field;
         const std::span<const FieldShow> fields = shown_fields(k);
+        const JsonWriter::Lead id_lead = j.lead("id"), name_lead = j.lead("name"), entry_lead = j.lead("entry");
+        std::array<JsonWriter::Lead, max_shown_fields> leads;
+        for (std::size_t i = 0; i < fields.size(); ++i) leads[i] = j.lead(fields[i].key);
         for (const ObjectDef* o : model.kind(k).list) {
             j.begin_object();
-            j.number("id", o->id);
-            j.string("name", text_of(field(o, name)));
-            if (entry >= 0) j.string("entry", text_of(field(o, entry)));
-            for (const FieldShow& s : fields) {
+            j.number(id_lead, o->id);
+            j.string(name_lead, text_of(field(o, name)));
+            if (entry >= 0) j.string(entry_lead, text_of(field(o, entry)));
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const FieldShow& s = fields[i];
                 const Word v = field(o, s.field);
-                if (s.show == Show::number) j.number(s.key, v);
-                else if (s.show == Show::on_off) j.boolean(s.key, v == 1);
-                else j.string(s.key, text_of(v));
+                if (s.show == Show::number) j.number(leads[i], v);
+                else if (s.show == Show::on_off) j.boolean(leads[i], v == 1);
+                else j.string(leads[i], text_of(v));
             }
             j.end_object();
         }
@@ -691,13 +760,15 @@ void write_json(Out& out, const Figures& f) {
     write_objects(j);
 
     j.begin_array("vectors");
+    const JsonWriter::Lead vector = j.lead("vector"), table = j.lead("table"), owner = j.lead("owner"),
+                           symbol = j.lead("symbol"), kernel_managed = j.lead("kernel_managed");
     for (const VectorRow& v : f.vectors) {
         j.begin_object();
-        j.number("vector", v.vector);
-        j.string("table", v.table);
-        j.string("owner", v.owner);
-        j.string("symbol", v.owned.symbol);
-        j.boolean("kernel_managed", v.owned.kernel_managed);
+        j.number(vector, v.vector);
+        j.string(table, v.table);
+        j.string(owner, v.owner);
+        j.string(symbol, v.owned.symbol);
+        j.boolean(kernel_managed, v.owned.kernel_managed);
         j.end_object();
     }
     j.end_array();

@@ -198,6 +198,7 @@ struct FieldShow {
 };
 // The fields a reader wants of each kind, besides ID, name and entry address.
 std::span<const FieldShow> shown_fields(Kind k);
+inline constexpr std::size_t max_shown_fields = 8;
 // The kinds of object, in the report's order.
 inline constexpr Kind object_kinds[] = {Kind::task,        Kind::flag,       Kind::semaphore,
                                         Kind::mailbox,     Kind::memorypool, Kind::variable_memorypool,
