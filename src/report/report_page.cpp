@@ -120,8 +120,9 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
 struct NeedsEscape {
     bytes8::Word8 operator()(bytes8::Word8 w) const {
         using namespace bytes8;
+        // '"' and '&' differ in bit 2 alone, '<' and '>' in bit 1 alone.
         const Word8 x = w & low7;
-        const Word8 plain = ~w & not_equal(x, '&') & not_equal(x, '<') & not_equal(x, '>') & not_equal(x, '"');
+        const Word8 plain = ~w & not_equal(x | each * 0x04, '&') & not_equal(x | each * 0x02, '>');
         return ~plain & top;
     }
 };
@@ -217,7 +218,7 @@ public:
     void begin_row() { column_ = 0; }
     void end_row() { out_ += column_ == 0 ? std::string_view("<tr></tr>\n") : std::string_view("</td></tr>\n"); }
     // A cell: a text (escaped here), a number, yes or no.
-    void cell(std::string_view text) {
+    [[gnu::always_inline]] void cell(std::string_view text) {
         open_cell();
         escape_into(out_, text);
     }
