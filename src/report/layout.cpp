@@ -89,8 +89,13 @@ const char* after_line(const char* p, const char* end) {
     return line_end == end ? end : line_end + 1;
 }
 
-// The end of the blanks (spaces and tabs) at `p`.
+// The end of the blanks (spaces and tabs) at `p`. Most lines of the
+// generated files start with one tab or two, which are taken without a loop.
 const char* blanks_end(const char* p, const char* end) {
+    if (end - p >= 2 && p[0] == '\t') {
+        if (p[1] != '\t' && p[1] != ' ') return p + 1;
+        p += 2;
+    }
     while (p < end && (*p == ' ' || *p == '\t')) ++p;
     return p;
 }
