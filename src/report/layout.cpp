@@ -5,7 +5,6 @@
 #include <bit>
 #include <cctype>
 #include <cstring>
-#include <span>
 
 namespace ruz {
 
@@ -209,7 +208,6 @@ constexpr auto candidates = [] {
     }
     return table;
 }();
-static_assert(std::all_of(candidates.begin(), candidates.end(), [](Candidates c) { return c.count <= 2; }));
 static_assert(std::all_of(candidates.begin(), candidates.end(), [](Candidates c) { return c.count <= 2; }));
 
 // The directive whose name starts at `d` (after the dot); `after` is set to
