@@ -72,8 +72,10 @@ Bytes8 first_zero_bytes(Bytes8 w) {
 
 // The position of the first byte marked by zero_bytes, in memory order.
 std::size_t first_marked(Bytes8 marks) {
-    if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-    else return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
 }
 
 // The end of the line that `p` is in: its '\n', or `end`.
@@ -199,7 +201,8 @@ struct Candidates {
 constexpr auto candidates = [] {
     std::array<Candidates, 256> table{};
     for (std::size_t i = 0; i < std::size(spellings); ++i) {
-        const char letter = static_cast<char>(spellings[i].word >> (std::endian::native == std::endian::little ? 0 : 56));
+        const unsigned shift = std::endian::native == std::endian::little ? 0 : 56;
+        const char letter = static_cast<char>(spellings[i].word >> shift);
         for (const char c : {letter, static_cast<char>(letter - 'a' + 'A')}) {
             Candidates& entry = table[static_cast<unsigned char>(c)];
             if (entry.count == 0) entry.first = static_cast<std::uint8_t>(i);

@@ -473,8 +473,8 @@ public:
 
 private:
     // A member's or element's start (inside the document): the comma and
-    // line end after the one before, the indent, the key. Inlined, so that a key's length is known
-    // where it is written.
+    // line end after the one before, the indent, the key. Inlined, so that
+    // a key's length is known where it is written.
     [[gnu::always_inline]] void element(Key key) {
         if (indent_ > max_indent || key.size() > Out::block_size / 2) return long_element(key);
         char* p = out_.room(2 + max_indent + key.size() + 4);

@@ -127,15 +127,9 @@ struct NeedsEscape {
     }
 };
 
-// Text for the page: the HTML specials escaped, and each byte that is not
-// part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
-void escape_slowly(Out& out, std::string_view text);
-
-[[gnu::always_inline]] inline void escape_into(Out& out, std::string_view text) {
-    if (!out.put_plain(text, NeedsEscape())) escape_slowly(out, text);
-}
-
-// The same byte by byte, for a text with anything to escape or replace.
+// Text for the page, byte by byte: the HTML specials escaped, and each byte
+// that is not part of well-formed UTF-8 replaced by U+FFFD, as the JSON
+// report does.
 [[gnu::noinline]] void escape_slowly(Out& out, std::string_view text) {
     std::size_t done = 0;  // start of the bytes not yet written
     const auto write = [&](std::size_t i, std::string_view with) {
@@ -167,6 +161,12 @@ void escape_slowly(Out& out, std::string_view text);
         }
     }
     out += text.substr(done);
+}
+
+// The same; a text with nothing to escape or replace (most) is copied
+// eight bytes at a time.
+[[gnu::always_inline]] inline void escape_into(Out& out, std::string_view text) {
+    if (!out.put_plain(text, NeedsEscape())) escape_slowly(out, text);
 }
 
 // Tells a cell that it holds a RAM item's symbol.
