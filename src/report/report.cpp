@@ -212,7 +212,7 @@ void compute_ram(Figures& f) {
         ObjectDef* t = tasks[i];
         f.stack_total += field(t, taskf::stack_size);
         if (f.stack_owner[i] == i) {
-            items.push_back({"task_stack", name_of(t, Kind::task), "__STK_TASK", {}, i + 1});
+            items.push_back({"task_stack", f.names_of(Kind::task)[i], "__STK_TASK", {}, i + 1});
             items.back().bytes = field(t, taskf::stack_size);
         }
     }
@@ -221,22 +221,25 @@ void compute_ram(Figures& f) {
     items.push_back({"system_stack", "system stack", "__SYS_STACK_SIZ"});
     items.back().bytes = f.system_stack;
 
+    const std::string_view* name = f.names_of(Kind::memorypool);
     for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
-        const std::string_view name = name_of(p, Kind::memorypool);
-        items.push_back({"memorypool", name, "_FPOOL_", name});
+        items.push_back({"memorypool", *name, "_FPOOL_", *name});
+        ++name;
         items.back().bytes = fixed_pool_bytes(p);
     }
+    name = f.names_of(Kind::variable_memorypool);
     for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
-        const std::string_view name = name_of(p, Kind::variable_memorypool);
-        items.push_back({"variable_memorypool", name, "_VPOOL_", name});
+        items.push_back({"variable_memorypool", *name, "_VPOOL_", *name});
+        ++name;
         items.back().bytes = field(p, mplf::heap_size);
     }
     for (Kind k : {Kind::dataqueue, Kind::vdataqueue}) {
         const char* buffer = k == Kind::dataqueue ? "__DCB_buffer" : "__VDCB_buffer";
         Word before = 0;
+        name = f.names_of(k);
         for (const ObjectDef* q : model.kind(k).list) {
             const Word entries = field(q, dtqf::buffer_size);
-            RamItem item{kind_keyword(k), name_of(q, k), buffer};
+            RamItem item{kind_keyword(k), *name++, buffer};
             item.bytes = entries * queue_entry_bytes(k);
             item.queue = true;
             item.entries = entries;
@@ -291,8 +294,20 @@ void compute_rom(Figures& f) {
 
 }  // namespace
 
+const std::string_view* Figures::names_of(Kind k) const {
+    const auto position = std::find(std::begin(object_kinds), std::end(object_kinds), k) - std::begin(object_kinds);
+    return names.data() + names_start[position];
+}
+
 void compute(Figures& f) {
     f.library_version = first_line(read_version_file());
+    // Every object's name, fetched once for the RAM items and both reports.
+    f.names.clear();
+    for (std::size_t position = 0; position < std::size(object_kinds); ++position) {
+        const Kind k = object_kinds[position];
+        f.names_start[position] = f.names.size();
+        for (const ObjectDef* o : model.kind(k).list) f.names.push_back(name_of(o, k));
+    }
     compute_ram(f);
     compute_rom(f);
 
@@ -627,7 +642,7 @@ void write_ram(JsonWriter& j, const Figures& f) {
         ObjectDef* t = tasks[i];
         const std::size_t owner = f.stack_owner[i];
         j.begin_object();
-        j.string("task", name_of(t, Kind::task));
+        j.string("task", f.names_of(Kind::task)[i]);
         j.number("id", t->id);
         j.number("bytes", f.stack_bytes[i]);
         j.symbol("size_symbol", RamItem{"", "", "__STKSZ_TASK", {}, i + 1});
@@ -635,7 +650,7 @@ void write_ram(JsonWriter& j, const Figures& f) {
         j.number("area_bytes", field(t, taskf::stack_size));
         j.begin_array("shared_with");
         for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
-            if (f.stack_sharers[k] != i) j.string(std::string_view(), name_of(tasks[f.stack_sharers[k]], Kind::task));
+            if (f.stack_sharers[k] != i) j.string(std::string_view(), f.names_of(Kind::task)[f.stack_sharers[k]]);
         j.end_array();
         j.end_object();
     }
@@ -671,18 +686,18 @@ void write_costs(JsonWriter& j, const Figures& f) {
     j.begin_object("costs");
     j.begin_array("objects");
     const ObjectCost* cost = f.costs.data();
+    const std::string_view* object_name = f.names.data();
     const JsonWriter::Lead kind = j.lead("kind"), id = j.lead("id"), name = j.lead("name"),
                            control_block = j.lead("control_block"), queue_heads = j.lead("queue_heads"),
                            area = j.lead("area"), total = j.lead("total");
     for (Kind k : object_kinds) {
         const char* keyword = kind_keyword(k);
-        const int name_field = kind_info(k).name_field;
         for (ObjectDef* o : model.kind(k).list) {
             const ObjectCost& c = *cost++;
             j.begin_object();
             j.string(kind, keyword);
             j.number(id, o->id);
-            j.string(name, text_of(field(o, name_field)));
+            j.string(name, *object_name++);
             j.number(control_block, c.control_block);
             j.number(queue_heads, c.queue_heads);
             j.number(area, c.area);
@@ -706,14 +721,15 @@ void write_budget(JsonWriter& j, const char* key, const std::optional<BudgetShar
     j.end_object();
 }
 
-void write_objects(JsonWriter& j) {
+void write_objects(JsonWriter& j, const Figures& f) {
     j.begin_object("objects");
     for (Kind k : object_kinds) {
         j.begin_object(kind_keyword(k));
         j.number("capacity", capacity(k));
         j.number("count", model.kind(k).count);
         j.begin_array("objects");
-        const int entry = kind_info(k).entry_field, name = kind_info(k).name_field;
+        const int entry = kind_info(k).entry_field;
+        const std::string_view* name = f.names_of(k);
         const std::span<const FieldShow> fields = shown_fields(k);
         const JsonWriter::Lead id_lead = j.lead("id"), name_lead = j.lead("name"), entry_lead = j.lead("entry");
         std::array<JsonWriter::Lead, max_shown_fields> leads;
@@ -721,7 +737,7 @@ void write_objects(JsonWriter& j) {
         for (const ObjectDef* o : model.kind(k).list) {
             j.begin_object();
             j.number(id_lead, o->id);
-            j.string(name_lead, text_of(field(o, name)));
+            j.string(name_lead, *name++);
             if (entry >= 0) j.string(entry_lead, text_of(field(o, entry)));
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const FieldShow& s = fields[i];
@@ -757,7 +773,7 @@ void write_json(Out& out, const Figures& f) {
     write_budget(j, "ram", f.ram_budget);
     write_budget(j, "rom", f.rom_budget);
     j.end_object();
-    write_objects(j);
+    write_objects(j, f);
 
     j.begin_array("vectors");
     const JsonWriter::Lead vector = j.lead("vector"), table = j.lead("table"), owner = j.lead("owner"),

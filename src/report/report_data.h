@@ -3,6 +3,7 @@
 // both write through. Built only with the JSON library (RUZ950_HAVE_JSON).
 #pragma once
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -277,9 +278,14 @@ struct Figures {
     std::vector<Section> rom_sections;
     std::uint64_t rom_total = 0;
 
-    // Each object's cost, kind by kind in the report's order, each kind in
-    // list order.
+    // Each object's name and cost, kind by kind in the report's order, each
+    // kind in list order; a kind's first at names_start[its position in
+    // object_kinds].
+    std::vector<std::string_view> names;
+    std::size_t names_start[std::size(object_kinds)] = {};
     std::vector<ObjectCost> costs;
+    // The names of the objects of `k`, in list order.
+    const std::string_view* names_of(Kind k) const;
     std::uint64_t objects_total = 0;
     std::uint64_t shared = 0;
 

@@ -395,7 +395,7 @@ void write_stack_chart(Out& out, const Figures& f) {
         ObjectDef* t = tasks[i];
         const std::size_t owner = f.stack_owner[i];
         const bool shared = f.sharers_start[owner + 1] - f.sharers_start[owner] > 1;
-        bars.push_back({name_of(t, Kind::task), f.stack_bytes[i], shared ? shared_stack_fill : own_stack_fill, true,
+        bars.push_back({f.names_of(Kind::task)[i], f.stack_bytes[i], shared ? shared_stack_fill : own_stack_fill, true,
                         t->id, shared ? " (shared)" : ""});
     }
     write_bar_chart(out, "chart-stacks", "Stack of each task (bytes), in ID order", bars, "");
@@ -694,7 +694,7 @@ void write_page(Out& out, const Figures& f) {
             ObjectDef* task = tasks[i];
             const std::size_t owner = f.stack_owner[i];
             t.begin_row();
-            t.cell(name_of(task, Kind::task));
+            t.cell(f.names_of(Kind::task)[i]);
             t.cell(std::uint64_t{task->id});
             t.cell(std::uint64_t{f.stack_bytes[i]});
             t.cell(item_symbol, RamItem{"", "", "__STK_TASK", {}, owner + 1});
@@ -703,7 +703,7 @@ void write_page(Out& out, const Figures& f) {
             for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
                 if (f.stack_sharers[k] != i) {
                     if (!scratch.empty()) scratch += ", ";
-                    scratch += name_of(tasks[f.stack_sharers[k]], Kind::task);
+                    scratch += f.names_of(Kind::task)[f.stack_sharers[k]];
                 }
             t.cell(std::string_view(scratch));
             t.end_row();
@@ -765,19 +765,22 @@ void write_page(Out& out, const Figures& f) {
                       {{"Kind", false}, {"ID", true}, {"Name", false}, {"Control block", true}, {"Queue heads", true},
                        {"Own area", true}, {"Total", true}});
         const ObjectCost* cost = f.costs.data();
-        for (Kind k : object_kinds)
+        const std::string_view* name = f.names.data();
+        for (Kind k : object_kinds) {
+            const std::string_view keyword = kind_keyword(k);
             for (ObjectDef* o : model.kind(k).list) {
                 const ObjectCost& c = *cost++;
                 t.begin_row();
-                t.cell(kind_keyword(k));
+                t.cell(keyword);
                 t.cell(std::uint64_t{o->id});
-                t.cell(name_of(o, k));
+                t.cell(*name++);
                 t.cell(std::uint64_t{c.control_block});
                 t.cell(std::uint64_t{c.queue_heads});
                 t.cell(c.area);
                 t.cell(c.total);
                 t.end_row();
             }
+        }
         t.begin_footer();
         t.begin_row();
         for (const char* text : {"Objects", "", "", "", "", ""}) t.cell(text);
@@ -873,12 +876,12 @@ void write_page(Out& out, const Figures& f) {
         });
         scratch.assign("objects-").append(kind);
         TableWriter t(out, scratch, std::move(columns));
-        const int name = kind_info(k).name_field;
+        const std::string_view* name = f.names_of(k);
         const std::span<const FieldShow> fields = shown_fields(k);
         for (const ObjectDef* o : state.list) {
             t.begin_row();
             t.cell(std::uint64_t{o->id});
-            t.cell(text_of(field(o, name)));
+            t.cell(*name++);
             if (entry >= 0) t.cell(text_of(field(o, entry)));
             for (const FieldShow& s : fields) {
                 const Word v = field(o, s.field);
