@@ -53,6 +53,12 @@ public:
         used_ += size;
     }
     void put(std::string_view text) { put(text.data(), text.size()); }
+    // A piece the caller gathered in a buffer of its own: written after
+    // what is buffered, without being copied.
+    void put_block(const char* text, std::size_t size) {
+        flush();
+        if (size > 0) write_out(text, size);
+    }
 
     // Writes what is left, closes the file and puts it in place of the old one.
     void commit();

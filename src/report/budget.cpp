@@ -82,9 +82,9 @@ RomFigures kernel_rom_bytes() {
     RomFigures rom;
     std::string text;
     if (read_text_file("sys_rom.inc", text) != 0) emit_error(133, 1, 0, "sys_rom.inc");
-    rom.sys_rom = lay_out(text).total;
+    rom.sys_rom = lay_out(text, Places::left_out).total;
     if (read_text_file("vector.tpl", text) != 0) emit_error(133, 1, 0, "vector.tpl");
-    rom.vectors = lay_out(text).total;
+    rom.vectors = lay_out(text, Places::left_out).total;
     return rom;
 }
 

@@ -28,15 +28,21 @@ struct Layout {
     std::string_view section_of(std::string_view symbol) const;
     std::uint64_t total = 0;
 
-    // Symbol and section, in the order met; sorted by symbol (first place
-    // first) when the text has been read.
+    // Symbol and section, in the order met; empty when left out.
     std::vector<std::pair<std::string_view, std::string_view>> places;
+    // The places by symbol, the first place of each: a table of 1 + the
+    // place's position (0 for none), at the slot of the symbol's hash or
+    // after it.
+    std::vector<std::uint32_t> place_slots;
 };
+
+// Whether a layout keeps the places of its symbols (for section_of).
+enum class Places { kept, left_out };
 
 // Data directives count .BYTE 1, .WORD 2, .ADDR 3 and .LWORD 4 bytes per
 // operand, .BLKB its operand when that is a number (decimal or 0...H); lines
 // between .if and .endif are assembled only in the kernel's own tests and
 // are left out.
-Layout lay_out(std::string_view text);
+Layout lay_out(std::string_view text, Places places = Places::kept);
 
 }  // namespace ruz

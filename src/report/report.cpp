@@ -51,7 +51,10 @@ void write_reports() {
 
 namespace report {
 
-const char* text_of(Word ref) { return txt(ref); }
+std::string_view text_of(Word ref) {
+    const std::string* text = ruz::text_of(ref);
+    return text ? std::string_view(*text) : std::string_view("");
+}
 
 std::span<const FieldShow> shown_fields(Kind k) {
     static constexpr FieldShow task[] = {{"priority", taskf::priority, Show::number},
@@ -86,6 +89,9 @@ std::span<const FieldShow> shown_fields(Kind k) {
     static constexpr FieldShow alarm[] = {{"exinf", alhf::exinf, Show::number}};
     static constexpr FieldShow queue[] = {{"buffer_size", dtqf::buffer_size, Show::number},
                                           {"wait_queue", dtqf::wait_queue, Show::text}};
+    static_assert(std::max({std::size(task), std::size(flag), std::size(semaphore), std::size(mailbox),
+                            std::size(memorypool), std::size(variable_memorypool), std::size(cyclic),
+                            std::size(alarm), std::size(queue)}) <= max_shown_fields);
     switch (k) {
         case Kind::task: return task;
         case Kind::flag: return flag;
@@ -101,11 +107,11 @@ std::span<const FieldShow> shown_fields(Kind k) {
     }
 }
 
-const char* name_of(const ObjectDef* o, Kind k) { return text_of(field(o, kind_info(k).name_field)); }
+std::string_view name_of(const ObjectDef* o, Kind k) { return text_of(field(o, kind_info(k).name_field)); }
 
 void append_symbol(std::string& text, const RamItem& item) {
     text += item.symbol;
-    if (item.symbol_name) text += item.symbol_name;
+    if (item.symbol_name.data()) text += item.symbol_name;
     else if (item.symbol_number != 0) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, item.symbol_number).ptr;
@@ -133,8 +139,13 @@ const char* timer_name(Word code) {
     return "";
 }
 
-void read_generated(const char* name, std::string& text) {
-    if (read_text_file(name, text) != 0) emit_error(133, 1, 0, name);
+// Read into a buffer that is not cleared first.
+void read_generated(const char* name, GeneratedFile& file) {
+    std::size_t size = 0;
+    const int error = disk().read_into(name, file.buffer, size, false, nullptr);
+    refuse_too_large(error, name);
+    if (error != 0) emit_error(133, 1, 0, name);
+    file.text = std::string_view(file.buffer.data(), size);
 }
 
 std::optional<BudgetShare> budget_share(std::uint64_t used, std::optional<std::uint64_t> budget) {
@@ -201,7 +212,7 @@ void compute_ram(Figures& f) {
         ObjectDef* t = tasks[i];
         f.stack_total += field(t, taskf::stack_size);
         if (f.stack_owner[i] == i) {
-            items.push_back({"task_stack", name_of(t, Kind::task), "__STK_TASK", nullptr, i + 1});
+            items.push_back({"task_stack", f.names_of(Kind::task)[i], "__STK_TASK", {}, i + 1});
             items.back().bytes = field(t, taskf::stack_size);
         }
     }
@@ -210,22 +221,25 @@ void compute_ram(Figures& f) {
     items.push_back({"system_stack", "system stack", "__SYS_STACK_SIZ"});
     items.back().bytes = f.system_stack;
 
+    const std::string_view* name = f.names_of(Kind::memorypool);
     for (const ObjectDef* p : model.kind(Kind::memorypool).list) {
-        const char* name = name_of(p, Kind::memorypool);
-        items.push_back({"memorypool", name, "_FPOOL_", name});
+        items.push_back({"memorypool", *name, "_FPOOL_", *name});
+        ++name;
         items.back().bytes = fixed_pool_bytes(p);
     }
+    name = f.names_of(Kind::variable_memorypool);
     for (const ObjectDef* p : model.kind(Kind::variable_memorypool).list) {
-        const char* name = name_of(p, Kind::variable_memorypool);
-        items.push_back({"variable_memorypool", name, "_VPOOL_", name});
+        items.push_back({"variable_memorypool", *name, "_VPOOL_", *name});
+        ++name;
         items.back().bytes = field(p, mplf::heap_size);
     }
     for (Kind k : {Kind::dataqueue, Kind::vdataqueue}) {
         const char* buffer = k == Kind::dataqueue ? "__DCB_buffer" : "__VDCB_buffer";
         Word before = 0;
+        name = f.names_of(k);
         for (const ObjectDef* q : model.kind(k).list) {
             const Word entries = field(q, dtqf::buffer_size);
-            RamItem item{kind_keyword(k), name_of(q, k), buffer};
+            RamItem item{kind_keyword(k), *name++, buffer};
             item.bytes = entries * queue_entry_bytes(k);
             item.queue = true;
             item.entries = entries;
@@ -239,13 +253,15 @@ void compute_ram(Figures& f) {
 
     // RAM per section: each item in the section its symbol stands in, in
     // sys_ram.inc as written.
-    read_generated("sys_ram.inc", f.sys_ram_text);
-    const Layout layout = lay_out(f.sys_ram_text);
+    read_generated("sys_ram.inc", f.sys_ram_file);
+    const Layout layout = lay_out(f.sys_ram_file.text);
     f.ram_sections.clear();
     // The queues' items follow each other under one buffer's symbol: it is
-    // looked up once.
+    // looked up once. Items that follow each other in one section are added
+    // to it together.
     std::string symbol, previous;
-    std::string_view section;
+    std::string_view section, run_section;
+    std::uint64_t run_bytes = 0;
     for (const RamItem& item : items) {
         symbol.clear();
         append_symbol(symbol, item);
@@ -253,17 +269,23 @@ void compute_ram(Figures& f) {
             section = layout.section_of(symbol);
             previous.swap(symbol);
         }
-        add_to_section(f.ram_sections, section, item.bytes);
+        if (&item != items.data() && section != run_section) {
+            add_to_section(f.ram_sections, run_section, run_bytes);
+            run_bytes = 0;
+        }
+        run_section = section;
+        run_bytes += item.bytes;
     }
+    if (!items.empty()) add_to_section(f.ram_sections, run_section, run_bytes);
 }
 
 // The ROM of the generated tables: each table of sys_rom.inc and the vector
 // tables of vector.tpl, with the totals per section.
 void compute_rom(Figures& f) {
-    read_generated("sys_rom.inc", f.sys_rom_text);
-    read_generated("vector.tpl", f.vector_text);
-    f.sys_rom = lay_out(f.sys_rom_text);
-    f.vectors_layout = lay_out(f.vector_text);
+    read_generated("sys_rom.inc", f.sys_rom_file);
+    read_generated("vector.tpl", f.vector_file);
+    f.sys_rom = lay_out(f.sys_rom_file.text, Places::left_out);
+    f.vectors_layout = lay_out(f.vector_file.text, Places::left_out);
     f.rom_sections.clear();
     for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
         for (const auto& [name, bytes] : l->sections) add_to_section(f.rom_sections, name, bytes);
@@ -272,8 +294,20 @@ void compute_rom(Figures& f) {
 
 }  // namespace
 
+const std::string_view* Figures::names_of(Kind k) const {
+    const auto position = std::find(std::begin(object_kinds), std::end(object_kinds), k) - std::begin(object_kinds);
+    return names.data() + names_start[position];
+}
+
 void compute(Figures& f) {
     f.library_version = first_line(read_version_file());
+    // Every object's name, fetched once for the RAM items and both reports.
+    f.names.clear();
+    for (std::size_t position = 0; position < std::size(object_kinds); ++position) {
+        const Kind k = object_kinds[position];
+        f.names_start[position] = f.names.size();
+        for (const ObjectDef* o : model.kind(k).list) f.names.push_back(name_of(o, k));
+    }
     compute_ram(f);
     compute_rom(f);
 
@@ -340,6 +374,14 @@ public:
     using Key = std::string_view;
     explicit JsonWriter(Out& out) : out_(out) {}
 
+    // The document's object, which has no start before it; every other
+    // member or element is inside it.
+    void begin_document() {
+        out_ += '{';
+        ++depth_;
+        indent_ += 2;
+        comma_ = 0;
+    }
     void begin_object(Key key = {}) { open(key, '{'); }
     void begin_array(Key key = {}) { open(key, '['); }
     void end_object() { close('}'); }
@@ -365,6 +407,77 @@ public:
         element(key);
         out_ += nlohmann::ordered_json(d).dump();
     }
+    // A member's start made once for the many objects of one shape in an
+    // array: the comma, the line's end, the indent and the key of a member
+    // of the objects about to be opened in the current container, copied
+    // in one piece for each object.
+    struct Lead {
+        Key key;
+        bool made = false;  // else too long for `text`: element() writes it
+        std::size_t size = 0;  // with the comma
+        char text[64] = {};
+    };
+    static constexpr std::size_t lead_piece = 56;
+    Lead lead(Key key) const {
+        Lead l{key};
+        const std::size_t indent = indent_ + 2;
+        l.size = 2 + indent + 1 + key.size() + 3;
+        if (l.size > lead_piece) return l;
+        char* p = l.text;
+        *p++ = ',';
+        *p++ = '\n';
+        std::memset(p, ' ', indent);
+        p += indent;
+        *p++ = '"';
+        std::memcpy(p, key.data(), key.size());
+        p += key.size();
+        std::memcpy(p, "\": ", 3);
+        l.made = true;
+        return l;
+    }
+    // The same members as the other ones, started by a lead.
+    [[gnu::always_inline]] void start(const Lead& l) {
+        if (!l.made) return element(l.key);
+        char* p = out_.room(lead_piece);
+        // From past the comma when none is due, as in element().
+        std::memcpy(p, l.text + 1 - comma_, lead_piece);
+        out_.advance(p + l.size - 1 + comma_);
+        comma_ = 1;
+    }
+    [[gnu::always_inline]] void number(const Lead& l, std::uint64_t n) {
+        start(l);
+        out_.number(n);
+    }
+    [[gnu::always_inline]] void boolean(const Lead& l, bool b) {
+        start(l);
+        out_ += b ? std::string_view("true") : std::string_view("false");
+    }
+    [[gnu::always_inline]] void string(const Lead& l, std::string_view s) {
+        start(l);
+        quoted(s);
+    }
+
+    // A RAM item's symbol, written in place: the report's own prefix, then
+    // the name (checked as any string is) or the number.
+    void symbol(Key key, const RamItem& item) {
+        const std::size_t n = item.symbol.size() + item.symbol_name.size() + 24;
+        if (n > Out::block_size / 2) return string_made(key, [&](std::string& s) { append_symbol(s, item); });
+        element(key);
+        char* const start = out_.room(n);
+        out_ += '"';
+        out_ += item.symbol;
+        if (item.symbol_name.data()) {
+            if (!out_.put_plain(item.symbol_name, NeedsEscape())) {
+                out_.advance(start);
+                scratch_.clear();
+                append_symbol(scratch_, item);
+                return quoted_by_library(scratch_);
+            }
+        } else if (item.symbol_number != 0) {
+            out_.number(item.symbol_number);
+        }
+        out_ += '"';
+    }
     // A string member whose text is made by `make` into a scratch buffer.
     template <class Make>
     void string_made(Key key, Make&& make) {
@@ -374,38 +487,37 @@ public:
     }
 
 private:
-    // A member's or element's start: the comma and line end after the one
-    // before, the indent, the key. Inlined, so that a key's length is known
-    // where it is written.
+    // A member's or element's start (inside the document): the comma and
+    // line end after the one before, the indent, the key. Inlined, so that
+    // a key's length is known where it is written.
     [[gnu::always_inline]] void element(Key key) {
-        const std::size_t indent = 2 * static_cast<std::size_t>(depth_);
-        const std::size_t n = indent + key.size() + 6;
-        if (n > Out::block_size) return long_element(key);
-        char* p = out_.room(n);
-        if (depth_ > 0) {
-            if (!first_) *p++ = ',';
-            *p++ = '\n';
-            std::memset(p, ' ', indent);
-            p += indent;
-        }
-        first_ = false;
+        if (indent_ > max_indent || key.size() > Out::block_size / 2) return long_element(key);
+        char* p = out_.room(2 + max_indent + key.size() + 4);
+        // The comma, the line's end and the deepest indent are copied in one
+        // piece, from past the comma when none is due, and as much of it
+        // kept as the depth needs.
+        std::memcpy(p, comma_line_indent + 1 - comma_, 2 + max_indent);
+        p += comma_ + 1 + indent_;
+        comma_ = 1;
         if (!key.empty()) {
             *p++ = '"';
-            std::memcpy(p, key.data(), key.size());
+            Out::copy(p, key.data(), key.size());
             p += key.size();
             std::memcpy(p, "\": ", 3);
             p += 3;
         }
         out_.advance(p);
     }
-    // The same for a start longer than a block (not met in a report).
+    static constexpr std::size_t max_indent = 16;
+    static constexpr char comma_line_indent[2 + max_indent + 1] = ",\n                ";
+    // The same for a start deeper or longer than that (not met in a report).
     [[gnu::noinline]] void long_element(Key key) {
         if (depth_ > 0) {
-            if (!first_) out_ += ',';
+            if (comma_) out_ += ',';
             out_ += '\n';
-            for (int n = 0; n < 2 * depth_; ++n) out_ += ' ';
+            for (std::size_t n = 0; n < indent_; ++n) out_ += ' ';
         }
-        first_ = false;
+        comma_ = 1;
         if (!key.empty()) {
             out_ += '"';
             out_ += key;
@@ -416,40 +528,60 @@ private:
         element(key);
         out_ += bracket;
         ++depth_;
-        first_ = true;
+        indent_ += 2;
+        comma_ = 0;
     }
     void close(char bracket) {
         --depth_;
-        if (!first_) {
-            out_ += '\n';
-            for (int n = 0; n < depth_; ++n) out_ += "  ";
+        indent_ -= 2;
+        if (comma_) {
+            // The line's end and the indent as in element().
+            if (indent_ > max_indent) {
+                out_ += '\n';
+                for (std::size_t n = 0; n < indent_; ++n) out_ += ' ';
+            } else {
+                char* p = out_.room(1 + max_indent);
+                std::memcpy(p, comma_line_indent + 1, 1 + max_indent);
+                out_.advance(p + 1 + indent_);
+            }
         }
         out_ += bracket;
-        first_ = false;
+        comma_ = 1;
     }
     // A string in quotes; one with characters to escape, or bytes outside
     // ASCII, is printed by the library (invalid UTF-8 becomes U+FFFD).
-    void quoted(std::string_view s) {
-        static constexpr auto plain = [] {
-            std::array<bool, 256> t{};
-            for (int c = 0x20; c < 0x7F; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-            return t;
-        }();
-        for (const char c : s) {
-            if (!plain[static_cast<unsigned char>(c)]) {
-                out_ += nlohmann::ordered_json(std::string(s))
-                            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    [[gnu::always_inline]] void quoted(std::string_view s) {
+        if (s.size() + 2 <= Out::block_size / 2) {
+            char* quote = out_.room(s.size() + 2);
+            *quote = '"';
+            out_.advance(quote + 1);
+            if (out_.put_plain(s, NeedsEscape())) {
+                out_ += '"';
                 return;
             }
+            out_.advance(quote);  // the quote taken back
         }
-        out_ += '"';
-        out_ += s;
-        out_ += '"';
+        quoted_by_library(s);
     }
+    [[gnu::noinline]] void quoted_by_library(std::string_view s) {
+        out_ += nlohmann::ordered_json(std::string(s))
+                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    // Bytes that JSON escapes (controls, quote, backslash), and DEL and
+    // those outside ASCII, which are left to the library.
+    struct NeedsEscape {
+        bytes8::Word8 operator()(bytes8::Word8 w) const {
+            using namespace bytes8;
+            const Word8 x = w & low7;
+            const Word8 plain = ~w & at_least(x, 0x20) & not_equal(x, 0x7F) & not_equal(x, '"') & not_equal(x, '\\');
+            return ~plain & top;
+        }
+    };
 
     Out& out_;
     int depth_ = 0;
-    bool first_ = true;
+    std::size_t indent_ = 0;  // two spaces a level
+    std::size_t comma_ = 0;   // 1 once the container has a member or element
     std::string scratch_;
 };
 
@@ -468,17 +600,21 @@ void write_ram(JsonWriter& j, const Figures& f) {
     j.begin_object("ram");
     j.number("total", f.ram_total);
     j.begin_array("items");
-    for (const RamItem& item : f.ram_items) {
-        j.begin_object();
-        j.string("group", item.group);
-        j.string("name", item.name);
-        j.string_made("symbol", [&](std::string& s) { append_symbol(s, item); });
-        j.number("bytes", item.bytes);
-        if (item.queue) {
-            j.number("entries", item.entries);
-            j.number("offset", item.offset);
+    {
+        const JsonWriter::Lead group = j.lead("group"), name = j.lead("name"), bytes = j.lead("bytes"),
+                               entries = j.lead("entries"), offset = j.lead("offset");
+        for (const RamItem& item : f.ram_items) {
+            j.begin_object();
+            j.string(group, item.group);
+            j.string(name, item.name);
+            j.symbol("symbol", item);
+            j.number(bytes, item.bytes);
+            if (item.queue) {
+                j.number(entries, item.entries);
+                j.number(offset, item.offset);
+            }
+            j.end_object();
         }
-        j.end_object();
     }
     j.end_array();
 
@@ -506,19 +642,15 @@ void write_ram(JsonWriter& j, const Figures& f) {
         ObjectDef* t = tasks[i];
         const std::size_t owner = f.stack_owner[i];
         j.begin_object();
-        j.string("task", name_of(t, Kind::task));
+        j.string("task", f.names_of(Kind::task)[i]);
         j.number("id", t->id);
         j.number("bytes", f.stack_bytes[i]);
-        j.string_made("size_symbol", [&](std::string& s) {
-            append_symbol(s, RamItem{"", "", "__STKSZ_TASK", nullptr, i + 1});
-        });
-        j.string_made("area", [&](std::string& s) {
-            append_symbol(s, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
-        });
+        j.symbol("size_symbol", RamItem{"", "", "__STKSZ_TASK", {}, i + 1});
+        j.symbol("area", RamItem{"", "", "__STK_TASK", {}, owner + 1});
         j.number("area_bytes", field(t, taskf::stack_size));
         j.begin_array("shared_with");
         for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
-            if (f.stack_sharers[k] != i) j.string({}, name_of(tasks[f.stack_sharers[k]], Kind::task));
+            if (f.stack_sharers[k] != i) j.string(std::string_view(), f.names_of(Kind::task)[f.stack_sharers[k]]);
         j.end_array();
         j.end_object();
     }
@@ -534,13 +666,15 @@ void write_rom(JsonWriter& j, const Figures& f) {
     j.number("sys_rom", f.sys_rom.total);
     j.number("vector_tables", f.vectors_layout.total);
     j.begin_array("tables");
+    const JsonWriter::Lead file = j.lead("file"), label = j.lead("label"), section = j.lead("section"),
+                           bytes = j.lead("bytes");
     for (const Layout* l : {&f.sys_rom, &f.vectors_layout})
         for (const LaidOut& t : l->tables) {
             j.begin_object();
-            j.string("file", l == &f.sys_rom ? "sys_rom.inc" : "vector.tpl");
-            j.string("label", t.label);
-            j.string("section", t.section);
-            j.number("bytes", t.bytes);
+            j.string(file, l == &f.sys_rom ? "sys_rom.inc" : "vector.tpl");
+            j.string(label, t.label);
+            j.string(section, t.section);
+            j.number(bytes, t.bytes);
             j.end_object();
         }
     j.end_array();
@@ -552,19 +686,25 @@ void write_costs(JsonWriter& j, const Figures& f) {
     j.begin_object("costs");
     j.begin_array("objects");
     const ObjectCost* cost = f.costs.data();
-    for (Kind k : object_kinds)
+    const std::string_view* object_name = f.names.data();
+    const JsonWriter::Lead kind = j.lead("kind"), id = j.lead("id"), name = j.lead("name"),
+                           control_block = j.lead("control_block"), queue_heads = j.lead("queue_heads"),
+                           area = j.lead("area"), total = j.lead("total");
+    for (Kind k : object_kinds) {
+        const char* keyword = kind_keyword(k);
         for (ObjectDef* o : model.kind(k).list) {
             const ObjectCost& c = *cost++;
             j.begin_object();
-            j.string("kind", kind_keyword(k));
-            j.number("id", o->id);
-            j.string("name", name_of(o, k));
-            j.number("control_block", c.control_block);
-            j.number("queue_heads", c.queue_heads);
-            j.number("area", c.area);
-            j.number("total", c.total);
+            j.string(kind, keyword);
+            j.number(id, o->id);
+            j.string(name, *object_name++);
+            j.number(control_block, c.control_block);
+            j.number(queue_heads, c.queue_heads);
+            j.number(area, c.area);
+            j.number(total, c.total);
             j.end_object();
         }
+    }
     j.end_array();
     j.number("objects_total", f.objects_total);
     j.number("shared", f.shared);
@@ -581,7 +721,7 @@ void write_budget(JsonWriter& j, const char* key, const std::optional<BudgetShar
     j.end_object();
 }
 
-void write_objects(JsonWriter& j) {
+void write_objects(JsonWriter& j, const Figures& f) {
     j.begin_object("objects");
     for (Kind k : object_kinds) {
         j.begin_object(kind_keyword(k));
@@ -589,16 +729,22 @@ void write_objects(JsonWriter& j) {
         j.number("count", model.kind(k).count);
         j.begin_array("objects");
         const int entry = kind_info(k).entry_field;
+        const std::string_view* name = f.names_of(k);
+        const std::span<const FieldShow> fields = shown_fields(k);
+        const JsonWriter::Lead id_lead = j.lead("id"), name_lead = j.lead("name"), entry_lead = j.lead("entry");
+        std::array<JsonWriter::Lead, max_shown_fields> leads;
+        for (std::size_t i = 0; i < fields.size(); ++i) leads[i] = j.lead(fields[i].key);
         for (const ObjectDef* o : model.kind(k).list) {
             j.begin_object();
-            j.number("id", o->id);
-            j.string("name", name_of(o, k));
-            if (entry >= 0) j.string("entry", text_of(field(o, entry)));
-            for (const FieldShow& s : shown_fields(k)) {
+            j.number(id_lead, o->id);
+            j.string(name_lead, *name++);
+            if (entry >= 0) j.string(entry_lead, text_of(field(o, entry)));
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const FieldShow& s = fields[i];
                 const Word v = field(o, s.field);
-                if (s.show == Show::number) j.number(s.key, v);
-                else if (s.show == Show::on_off) j.boolean(s.key, v == 1);
-                else j.string(s.key, text_of(v));
+                if (s.show == Show::number) j.number(leads[i], v);
+                else if (s.show == Show::on_off) j.boolean(leads[i], v == 1);
+                else j.string(leads[i], text_of(v));
             }
             j.end_object();
         }
@@ -610,7 +756,7 @@ void write_objects(JsonWriter& j) {
 
 void write_json(Out& out, const Figures& f) {
     JsonWriter j(out);
-    j.begin_object();
+    j.begin_document();
     j.string("format", "ruz950 resource report");
     j.number("format_version", 2);
     j.string("configuration", current_file_name);
@@ -627,16 +773,18 @@ void write_json(Out& out, const Figures& f) {
     write_budget(j, "ram", f.ram_budget);
     write_budget(j, "rom", f.rom_budget);
     j.end_object();
-    write_objects(j);
+    write_objects(j, f);
 
     j.begin_array("vectors");
+    const JsonWriter::Lead vector = j.lead("vector"), table = j.lead("table"), owner = j.lead("owner"),
+                           symbol = j.lead("symbol"), kernel_managed = j.lead("kernel_managed");
     for (const VectorRow& v : f.vectors) {
         j.begin_object();
-        j.number("vector", v.vector);
-        j.string("table", v.table);
-        j.string("owner", v.owner);
-        j.string("symbol", v.owned.symbol);
-        j.boolean("kernel_managed", v.owned.kernel_managed);
+        j.number(vector, v.vector);
+        j.string(table, v.table);
+        j.string(owner, v.owner);
+        j.string(symbol, v.owned.symbol);
+        j.boolean(kernel_managed, v.owned.kernel_managed);
         j.end_object();
     }
     j.end_array();

@@ -62,7 +62,26 @@ const Colour& colour_of(const Colour* table, std::size_t n, std::string_view key
     const std::size_t i = colour_index(table, n, key);
     return table[i < n ? i : n - 1];
 }
-const Colour& group_colour(std::string_view key) { return colour_of(group_colours, std::size(group_colours), key); }
+// The group of each RAM item in turn. The items of a group follow each
+// other, so the group found last is tried first, by its text's address.
+class GroupOf {
+public:
+    std::size_t index(const char* group) {
+        if (group != last_) {
+            last_ = group;
+            index_ = colour_index(group_colours, std::size(group_colours), group);
+        }
+        return index_;
+    }
+    const Colour& colour(const char* group) {
+        const std::size_t i = index(group);
+        return group_colours[i < std::size(group_colours) ? i : std::size(group_colours) - 1];
+    }
+
+private:
+    const char* last_ = nullptr;
+    std::size_t index_ = 0;
+};
 const Colour& owner_colour(const VectorRow& v) {
     const std::string_view key =
         std::strcmp(v.owner, "handler") == 0 && !v.owned.kernel_managed ? "handler_plain" : v.owner;
@@ -96,9 +115,22 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
     return n;
 }
 
-// Text for the page: the HTML specials escaped, and each byte that is not
-// part of well-formed UTF-8 replaced by U+FFFD, as the JSON report does.
-void escape_into(Out& out, std::string_view text) {
+// The bytes of a word that the page does not copy as they are: the HTML
+// specials, and those outside ASCII.
+struct NeedsEscape {
+    bytes8::Word8 operator()(bytes8::Word8 w) const {
+        using namespace bytes8;
+        // '"' and '&' differ in bit 2 alone, '<' and '>' in bit 1 alone.
+        const Word8 x = w & low7;
+        const Word8 plain = ~w & not_equal(x | each * 0x04, '&') & not_equal(x | each * 0x02, '>');
+        return ~plain & top;
+    }
+};
+
+// Text for the page, byte by byte: the HTML specials escaped, and each byte
+// that is not part of well-formed UTF-8 replaced by U+FFFD, as the JSON
+// report does.
+[[gnu::noinline]] void escape_slowly(Out& out, std::string_view text) {
     std::size_t done = 0;  // start of the bytes not yet written
     const auto write = [&](std::size_t i, std::string_view with) {
         out += text.substr(done, i - done);
@@ -131,21 +163,35 @@ void escape_into(Out& out, std::string_view text) {
     out += text.substr(done);
 }
 
+// The same; a text with nothing to escape or replace (most) is copied
+// eight bytes at a time.
+[[gnu::always_inline]] inline void escape_into(Out& out, std::string_view text) {
+    if (!out.put_plain(text, NeedsEscape())) escape_slowly(out, text);
+}
+
+// Tells a cell that it holds a RAM item's symbol.
+struct ItemSymbol {};
+constexpr ItemSymbol item_symbol;
+
 // A table of the page, written row by row; the columns marked numeric are
 // aligned right and sort as numbers.
 class TableWriter {
 public:
     using Columns = std::vector<std::pair<std::string_view, bool>>;
-    TableWriter(Out& out, std::string_view id, Columns columns) : out_(out), columns_(std::move(columns)) {
+    TableWriter(Out& out, std::string_view id, const Columns& columns) : out_(out) {
         out_ += "<table class=\"sortable\" id=\"";
         escape_into(out_, id);
         out_ += "\"><thead><tr>";
-        for (const auto& [name, numeric] : columns_) {
+        for (const auto& [name, numeric] : columns) {
             out_ += numeric ? "<th class=\"num\">" : "<th>";
             escape_into(out_, name);
             out_ += "</th>";
         }
         out_ += "</tr></thead><tbody>\n";
+        // A cell past the columns is a plain one.
+        openings_.reserve(columns.size() + 2);
+        for (std::size_t i = 0; i <= std::max<std::size_t>(columns.size(), 1); ++i)
+            openings_.push_back(opening(i, i < columns.size() && columns[i].second));
     }
     ~TableWriter() { out_ += footer_ ? "</tfoot></table>\n" : "</tbody></table>\n"; }
     // The rows after this one are the table's foot (a total): they stay
@@ -160,49 +206,70 @@ public:
         begin_footer();
         begin_row();
         cell("Total");
-        for (std::size_t i = 2; i < columns_.size(); ++i) cell("");
+        for (std::size_t i = 2; i + 1 < openings_.size(); ++i) cell("");
         cell(total);
         end_row();
     }
     TableWriter(const TableWriter&) = delete;
     TableWriter& operator=(const TableWriter&) = delete;
 
-    void begin_row() {
-        out_ += "<tr>";
-        column_ = 0;
-    }
-    void end_row() { out_ += "</tr>\n"; }
+    // A row is opened with its first cell, and each cell closed with the
+    // next one or with the row.
+    void begin_row() { column_ = 0; }
+    void end_row() { out_ += column_ == 0 ? std::string_view("<tr></tr>\n") : std::string_view("</td></tr>\n"); }
     // A cell: a text (escaped here), a number, yes or no.
-    void cell(std::string_view text) {
+    [[gnu::always_inline]] void cell(std::string_view text) {
         open_cell();
         escape_into(out_, text);
-        out_ += "</td>";
     }
     void cell(const char* text) { cell(std::string_view(text)); }
     void cell(std::uint64_t n) {
         open_cell();
         out_.number(n);
-        out_ += "</td>";
     }
     void cell(bool yes) {
         open_cell();
-        out_ += yes ? "yes" : "no";
-        out_ += "</td>";
+        out_ += yes ? std::string_view("yes") : std::string_view("no");
+    }
+    // A RAM item's symbol: the report's own prefix (nothing to escape),
+    // then its name or number.
+    void cell(ItemSymbol, const RamItem& item) {
+        open_cell();
+        out_ += item.symbol;
+        if (item.symbol_name.data()) escape_into(out_, item.symbol_name);
+        else if (item.symbol_number != 0) out_.number(item.symbol_number);
     }
     // A value that does not apply.
     void cell_none() {
         open_cell();
-        out_ += "not applicable</td>";
+        out_ += "not applicable";
     }
 
 private:
-    void open_cell() {
-        const bool numeric = column_ < columns_.size() && columns_[column_].second;
-        out_ += numeric ? "<td class=\"num\">" : "<td>";
+    // What opens a cell of a column: the row's start or the cell before's
+    // end, then the cell's tag. Kept in a block of fixed size, copied whole.
+    struct Opening {
+        char text[32];
+        std::size_t size;
+    };
+    static Opening opening(std::size_t column, bool numeric) {
+        Opening o{};
+        const std::string_view before = column == 0 ? "<tr>" : "</td>";
+        const std::string_view tag = numeric ? "<td class=\"num\">" : "<td>";
+        std::memcpy(o.text, before.data(), before.size());
+        std::memcpy(o.text + before.size(), tag.data(), tag.size());
+        o.size = before.size() + tag.size();
+        return o;
+    }
+    [[gnu::always_inline]] void open_cell() {
+        const Opening& o = openings_[std::min(column_, openings_.size() - 1)];
+        char* p = out_.room(sizeof o.text);
+        std::memcpy(p, o.text, sizeof o.text);
+        out_.advance(p + o.size);
         ++column_;
     }
     Out& out_;
-    Columns columns_;
+    std::vector<Opening> openings_;
     std::size_t column_ = 0;
     bool footer_ = false;
 };
@@ -250,6 +317,21 @@ void put_label(Out& out, const Bar& b) {
     out += ')';
 }
 
+// The `n` largest bars, largest first, bars of one value in the order
+// given; only the positions are sorted, and only as far as needed.
+std::vector<Bar> largest_first(const std::vector<Bar>& bars, std::size_t n) {
+    std::vector<std::uint32_t> order(bars.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](std::uint32_t a, std::uint32_t b) {
+                          return bars[a].value != bars[b].value ? bars[a].value > bars[b].value : a < b;
+                      });
+    std::vector<Bar> largest;
+    largest.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) largest.push_back(bars[order[i]]);
+    return largest;
+}
+
 // A horizontal bar chart, one row per bar in the order given: the name,
 // the bar and the value in three columns that the page lays out to the
 // window's width; a long name wraps, a long value widens its column, and
@@ -263,11 +345,20 @@ void write_bar_chart(Out& out, std::string_view id, std::string_view caption, co
     out += "\" class=\"chart\"><figcaption>";
     escape_into(out, caption);
     out += "</figcaption>\n<div class=\"bars\">\n";
+    // The width of a bar as a share of the largest; bars of one value (as
+    // the stacks of many tasks often are) follow each other, so the last
+    // width printed is kept.
     char width[32];
+    int n = 0;
+    std::uint64_t width_of = 0;
     for (const Bar& b : bars) {
-        const double share =
-            b.value == 0 ? 0.0 : std::max(0.2, 100.0 * static_cast<double>(b.value) / static_cast<double>(largest));
-        const int n = std::snprintf(width, sizeof width, "%.2f%%", share);
+        if (n == 0 || b.value != width_of) {
+            const double share = b.value == 0 ? 0.0
+                                              : std::max(0.2, 100.0 * static_cast<double>(b.value) /
+                                                                  static_cast<double>(largest));
+            n = std::snprintf(width, sizeof width, "%.2f%%", share);
+            width_of = b.value;
+        }
         out += "<div class=\"row\" title=\"";
         put_label(out, b);
         out += ": ";
@@ -304,7 +395,7 @@ void write_stack_chart(Out& out, const Figures& f) {
         ObjectDef* t = tasks[i];
         const std::size_t owner = f.stack_owner[i];
         const bool shared = f.sharers_start[owner + 1] - f.sharers_start[owner] > 1;
-        bars.push_back({name_of(t, Kind::task), f.stack_bytes[i], shared ? shared_stack_fill : own_stack_fill, true,
+        bars.push_back({f.names_of(Kind::task)[i], f.stack_bytes[i], shared ? shared_stack_fill : own_stack_fill, true,
                         t->id, shared ? " (shared)" : ""});
     }
     write_bar_chart(out, "chart-stacks", "Stack of each task (bytes), in ID order", bars, "");
@@ -508,8 +599,9 @@ void write_page(Out& out, const Figures& f) {
 
     // RAM by area: the sum of each group, largest first.
     std::array<std::uint64_t, std::size(group_colours)> by_group{};
+    GroupOf group_of;
     for (const RamItem& item : f.ram_items) {
-        const std::size_t g = colour_index(group_colours, std::size(group_colours), item.group);
+        const std::size_t g = group_of.index(item.group);
         if (g < by_group.size()) by_group[g] += item.bytes;
     }
     std::vector<Bar> groups;
@@ -536,14 +628,15 @@ void write_page(Out& out, const Figures& f) {
         if (a.bytes != 0) objects.push_back({a.symbol, a.bytes, group_colours[0].fill});
     for (const RamItem& item : f.ram_items)
         if (std::strcmp(item.group, "management") != 0 && item.bytes != 0)
-            objects.push_back({item.name, item.bytes, group_colour(item.group).fill});
-    std::stable_sort(objects.begin(), objects.end(), [](const Bar& a, const Bar& b) { return a.value > b.value; });
+            objects.push_back({item.name, item.bytes, group_of.colour(item.group).fill});
     constexpr std::size_t shown_objects = 30;
     std::string note;
     if (objects.size() > shown_objects) {
         note = "The " + std::to_string(shown_objects) + " largest of " + std::to_string(objects.size()) +
                "; the table RAM lists all.";
-        objects.resize(shown_objects);
+        objects = largest_first(objects, shown_objects);
+    } else {
+        objects = largest_first(objects, objects.size());
     }
     write_bar_chart(out, "chart-ram-object", "RAM by object (bytes), largest first; areas of 0 bytes left out",
                     objects, note);
@@ -561,11 +654,9 @@ void write_page(Out& out, const Figures& f) {
         TableWriter t(out, "ram-items", {{"Group", false}, {"Name", false}, {"Symbol", false}, {"Bytes", true}});
         for (const RamItem& item : f.ram_items) {
             t.begin_row();
-            t.cell(group_colour(item.group).label);
+            t.cell(group_of.colour(item.group).label);
             t.cell(item.name);
-            scratch.clear();
-            append_symbol(scratch, item);
-            t.cell(std::string_view(scratch));
+            t.cell(item_symbol, item);
             t.cell(std::uint64_t{item.bytes});
             t.end_row();
         }
@@ -603,18 +694,16 @@ void write_page(Out& out, const Figures& f) {
             ObjectDef* task = tasks[i];
             const std::size_t owner = f.stack_owner[i];
             t.begin_row();
-            t.cell(name_of(task, Kind::task));
+            t.cell(f.names_of(Kind::task)[i]);
             t.cell(std::uint64_t{task->id});
             t.cell(std::uint64_t{f.stack_bytes[i]});
-            scratch.clear();
-            append_symbol(scratch, RamItem{"", "", "__STK_TASK", nullptr, owner + 1});
-            t.cell(std::string_view(scratch));
+            t.cell(item_symbol, RamItem{"", "", "__STK_TASK", {}, owner + 1});
             t.cell(std::uint64_t{field(task, taskf::stack_size)});
             scratch.clear();
             for (std::size_t k = f.sharers_start[owner]; k < f.sharers_start[owner + 1]; ++k)
                 if (f.stack_sharers[k] != i) {
                     if (!scratch.empty()) scratch += ", ";
-                    scratch += name_of(tasks[f.stack_sharers[k]], Kind::task);
+                    scratch += f.names_of(Kind::task)[f.stack_sharers[k]];
                 }
             t.cell(std::string_view(scratch));
             t.end_row();
@@ -676,19 +765,22 @@ void write_page(Out& out, const Figures& f) {
                       {{"Kind", false}, {"ID", true}, {"Name", false}, {"Control block", true}, {"Queue heads", true},
                        {"Own area", true}, {"Total", true}});
         const ObjectCost* cost = f.costs.data();
-        for (Kind k : object_kinds)
+        const std::string_view* name = f.names.data();
+        for (Kind k : object_kinds) {
+            const std::string_view keyword = kind_keyword(k);
             for (ObjectDef* o : model.kind(k).list) {
                 const ObjectCost& c = *cost++;
                 t.begin_row();
-                t.cell(kind_keyword(k));
+                t.cell(keyword);
                 t.cell(std::uint64_t{o->id});
-                t.cell(name_of(o, k));
+                t.cell(*name++);
                 t.cell(std::uint64_t{c.control_block});
                 t.cell(std::uint64_t{c.queue_heads});
                 t.cell(c.area);
                 t.cell(c.total);
                 t.end_row();
             }
+        }
         t.begin_footer();
         t.begin_row();
         for (const char* text : {"Objects", "", "", "", "", ""}) t.cell(text);
@@ -784,12 +876,14 @@ void write_page(Out& out, const Figures& f) {
         });
         scratch.assign("objects-").append(kind);
         TableWriter t(out, scratch, std::move(columns));
+        const std::string_view* name = f.names_of(k);
+        const std::span<const FieldShow> fields = shown_fields(k);
         for (const ObjectDef* o : state.list) {
             t.begin_row();
             t.cell(std::uint64_t{o->id});
-            t.cell(name_of(o, k));
+            t.cell(*name++);
             if (entry >= 0) t.cell(text_of(field(o, entry)));
-            for (const FieldShow& s : shown_fields(k)) {
+            for (const FieldShow& s : fields) {
                 const Word v = field(o, s.field);
                 if (s.show == Show::number) t.cell(std::uint64_t{v});
                 else if (s.show == Show::on_off) t.cell(v == 1);
