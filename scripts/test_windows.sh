@@ -33,10 +33,12 @@ fi
 # Optimised as the ZIP's program is, without debug information (which took
 # a tenth of the stage's compile time). The test programs' own code is
 # compiled at -Og: the Linux build compiles the same code at -O3 with every
-# warning an error; here it only has to drive the program's code.
+# warning an error; here it only has to drive the program's code. The VS
+# Code extension's .vsix, the same file on every system, is packed and
+# tested by the Linux build: the ZIP here is made without it.
 cmake -S . -B "$win_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DRUZ950_WERROR=ON -DRUZ950_LINUX_BIN="$root/$linux_build/ruz950" \
-    -DRUZ950_TEST_CODE_FLAGS=-Og >/dev/null
+    -DRUZ950_TEST_CODE_FLAGS=-Og -DRUZ950_VSIX=OFF >/dev/null
 cmake --build "$win_build" -j"$jobs"
 
 # One wine prefix for the build, made once, and one wineserver kept running
